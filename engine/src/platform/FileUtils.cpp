@@ -1,0 +1,115 @@
+#include "engine/platform/FileUtils.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+std::string withSeparator(std::string directory) {
+    if (directory.empty() || directory.back() != '/')
+        directory += '/';
+    return directory;
+}
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string executableDirectory() {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.parent_path().string();
+}
+
+std::string defaultWritablePath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome)
+        return withSeparator(std::string(dataHome) + "/kavosta");
+    const char* home = std::getenv("HOME");
+    return withSeparator(std::string(home && *home ? home : ".") + "/.local/share/kavosta");
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils fileUtils;
+    return fileUtils;
+}
+
+FileUtils::FileUtils()
+    : resourceRoot_(findDefaultResourceRoot()), writablePath_(defaultWritablePath()) {}
+
+void FileUtils::setResourceRoot(const std::string& directory) {
+    resourceRoot_ = withSeparator(directory);
+}
+
+std::string FileUtils::findDefaultResourceRoot() {
+    std::vector<fs::path> candidates;
+    std::string exeDir = executableDirectory();
+    if (!exeDir.empty()) {
+        candidates.push_back(fs::path(exeDir) / "Resources");
+        candidates.push_back(fs::path(exeDir) / ".." / "Resources");
+    }
+    candidates.push_back(fs::path(KAVOSTA_SOURCE_DIR) / "Resources");
+    for (const fs::path& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_directory(candidate / "HD", error)) {
+            return withSeparator(fs::weakly_canonical(candidate, error).string());
+        }
+    }
+    return {};
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty())
+        return {};
+    if (name.front() == '/')
+        return isRegularFile(name) ? name : std::string();
+    for (const std::string& searchPath : searchPaths_) {
+        fs::path candidate = fs::path(resourceRoot_) / searchPath / name;
+        if (isRegularFile(candidate))
+            return candidate.string();
+    }
+    fs::path candidate = fs::path(resourceRoot_) / name;
+    return isRegularFile(candidate) ? candidate.string() : std::string();
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::vector<uint8_t> data = getDataFromFile(name);
+    return std::string(data.begin(), data.end());
+}
+
+const std::string& FileUtils::getWritablePath() {
+    if (!writablePathReady_) {
+        std::error_code error;
+        fs::create_directories(writablePath_, error);
+        if (error)
+            log("FileUtils: cannot create %s: %s", writablePath_.c_str(), error.message().c_str());
+        writablePathReady_ = true;
+    }
+    return writablePath_;
+}
+
+void FileUtils::setWritablePath(const std::string& directory) {
+    writablePath_ = withSeparator(directory);
+    writablePathReady_ = false;
+}
+
+}  // namespace engine
