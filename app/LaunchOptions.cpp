@@ -1,0 +1,116 @@
+#include "LaunchOptions.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <typename T>
+bool parseNumber(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* LaunchOptions::usage() {
+    return "usage: kavosta [options]\n"
+           "  --headless              run without a window, in virtual time (1/60 s frames)\n"
+           "  --script FILE           headless: run the commands in FILE (- for standard input)\n"
+           "  --frames N              headless: stop after N frames\n"
+           "  --resources DIR         the folder that holds HD/\n"
+           "  --data-dir DIR          the writable directory (default ~/.local/share/kavosta/)\n"
+           "  --language CODE         the device language: en, ja, ...\n"
+           "  --platform NAME         linux (default), android, ios or ipad\n"
+           "  --seed N                seed of the random sources\n"
+           "  --now UNIX_SECONDS      start the wall clock at this time\n"
+           "  --config FILE           configuration file (also KAVOSTA_CONFIG)\n"
+           "  --help                  this text\n"
+           "Script commands: wait SECONDS, tap X Y, drag X1 Y1 X2 Y2 SECONDS, tap-text TEXT,\n"
+           "type TEXT, back, background, foreground, clock SECONDS, screenshot FILE.png,\n"
+           "dump FILE.json, log FILE, quit\n";
+}
+
+bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& options,
+                          std::string& error) {
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--script", [&](const std::string& v) { return options.scriptPath = v, true; }},
+        {"--frames",
+         [&](const std::string& v) {
+             long n = 0;
+             if (!parseNumber(v, n) || n < 0)
+                 return false;
+             options.frames = n;
+             return true;
+         }},
+        {"--resources", [&](const std::string& v) { return options.resourceRoot = v, true; }},
+        {"--data-dir", [&](const std::string& v) { return options.dataDir = v, true; }},
+        {"--language", [&](const std::string& v) { return options.language = v, !v.empty(); }},
+        {"--platform",
+         [&](const std::string& v) {
+             options.platform = v;
+             return v == "linux" || v == "android" || v == "ios" || v == "ipad";
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             uint64_t n = 0;
+             if (!parseNumber(v, n))
+                 return false;
+             options.seed = n;
+             return true;
+         }},
+        {"--now",
+         [&](const std::string& v) {
+             int64_t n = 0;
+             if (!parseNumber(v, n))
+                 return false;
+             options.now = n;
+             return true;
+         }},
+        {"--config", [&](const std::string& v) { return options.configPath = v, !v.empty(); }},
+    };
+
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        std::string value;
+        bool hasInlineValue = false;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        auto setter = withValue.find(arg);
+        if (setter == withValue.end()) {
+            error = "unknown option " + arg + " (see --help)";
+            return false;
+        }
+        if (!hasInlineValue) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!setter->second(value)) {
+            error = "bad value for " + arg + ": " + value;
+            return false;
+        }
+    }
+    if (!options.scriptPath.empty() && !options.headless) {
+        error = "--script needs --headless";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line asks of one run of kavosta.
+struct LaunchOptions {
+    bool help = false;
+    bool headless = false;
+    std::string scriptPath;  // "-" is standard input
+    std::optional<long> frames;
+    std::string resourceRoot;
+    std::string dataDir;
+    std::string language;
+    std::string platform = "linux";
+    std::optional<uint64_t> seed;
+    std::optional<int64_t> now;
+    std::string configPath;
+
+    // False with a one-line reason in `error` for an unknown option or a bad value.
+    static bool parse(int argc, const char* const* argv, LaunchOptions& options,
+                      std::string& error);
+    static const char* usage();
+};

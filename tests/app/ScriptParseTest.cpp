@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "LaunchOptions.h"
+#include "Script.h"
+
+TEST(ScriptParse, ReadsEveryCommandAndSkipsComments) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(
+        Script::parse("# start\nwait 0.5\ntap 160 284\n\ndrag 10 20 30 40 0.25\n"
+                      "tap-text  Stage 1 \ntype hello world\nback\nbackground\nforeground\n"
+                      "clock 600\nscreenshot out/a.png\ndump a.json\nlog a.log\nquit\n",
+                      script, error))
+        << error;
+    ASSERT_EQ(script.commands.size(), 13u);
+    EXPECT_EQ(script.commands[0].kind, ScriptCommand::Kind::Wait);
+    EXPECT_EQ(script.commands[0].line, 2);
+    EXPECT_EQ(script.commands[2].numbers, (std::vector<double>{10, 20, 30, 40, 0.25}));
+    EXPECT_EQ(script.commands[3].text, "Stage 1");
+    EXPECT_EQ(script.commands[4].text, "hello world");
+    EXPECT_EQ(script.commands[9].text, "out/a.png");
+    EXPECT_EQ(script.commands[12].kind, ScriptCommand::Kind::Quit);
+}
+
+TEST(ScriptParse, ErrorsNameTheLine) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+        {"tap 1\n", "line 1: tap takes 2 numbers"},
+        {"\n\nwait soon\n", "line 3: 'soon' is not a number"},
+        {"screenshot\n", "line 1: screenshot needs a text"},
+        {"wait -1\n", "line 1: a time cannot be negative"},
+        {"back now\n", "line 1: 'now' is not a number"},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(Script::parse(c.source, script, error)) << c.source;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(LaunchOptionsParse, ValuesAndErrors) {
+    const char* argv[] = {"kavosta", "--headless", "--script", "s.txt",      "--frames=120",
+                          "--seed",  "7",          "--now",    "1767000000", "--platform",
+                          "android", "--language", "ja",       "--data-dir", "/tmp/d"};
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(LaunchOptions::parse(15, argv, options, error)) << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.scriptPath, "s.txt");
+    EXPECT_EQ(options.frames, 120);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.now, 1767000000);
+    EXPECT_EQ(options.platform, "android");
+    EXPECT_EQ(options.language, "ja");
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"kavosta", "--fast"}, "unknown option --fast (see --help)"},
+        {{"kavosta", "--seed"}, "--seed needs a value"},
+        {{"kavosta", "--frames", "-3"}, "bad value for --frames: -3"},
+        {{"kavosta", "--platform", "windows"}, "bad value for --platform: windows"},
+        {{"kavosta", "--script", "s.txt"}, "--script needs --headless"},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions bad;
+        EXPECT_FALSE(
+            LaunchOptions::parse(static_cast<int>(c.args.size()), c.args.data(), bad, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
