@@ -169,3 +169,24 @@ TEST_F(RenderRenderer, TexturesOutlivingTheirRendererDrawNothing) {
     EXPECT_EQ(Renderer::current(), nullptr);
     texture->release();
 }
+
+TEST_F(RenderRenderer, QuadsOfOneTextureAndBlendGoOutTogether) {
+    startSurface();
+    renderer()->clear(kBlack);
+    Texture2D* texture = quadrantTexture(renderer());
+    const unsigned before = renderer()->getDrawCallCount();
+    for (int i = 0; i < 21; ++i)
+        renderer()->drawTexturedQuad(texture, quadOver(Rect(i * 15.0f, 0, 10, 10)), kWhite,
+                                     BlendFunc::normal());
+    renderer()->flush();
+    EXPECT_EQ(renderer()->getDrawCallCount(), before + 1);
+    renderer()->drawTexturedQuad(texture, quadOver(Rect(0, 20, 10, 10)), kWhite,
+                                 BlendFunc::normal());
+    renderer()->drawTexturedQuad(texture, quadOver(Rect(0, 40, 10, 10)), kWhite,
+                                 BlendFunc::additive());
+    renderer()->flush();
+    EXPECT_EQ(renderer()->getDrawCallCount(), before + 3);
+    // Every quad of the batch is there, the last one too.
+    EXPECT_TRUE(near(pixel(20 * 30 + 5, 1136 - 5), kBlue));
+    EXPECT_TRUE(near(pixel(15, 1136 - 85), kWhite));
+}

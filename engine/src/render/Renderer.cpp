@@ -70,13 +70,22 @@ SDL_Color toVertexColor(Color4B color, bool premultiply) {
 
 }  // namespace
 
+struct Renderer::Batch {
+    Texture2D* texture = nullptr;
+    BlendFunc blend;
+    bool premultiply = false;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
 Renderer::Renderer(SDL_Renderer* sdlRenderer, Size designSize)
-    : sdl_(sdlRenderer), designSize_(designSize) {
+    : sdl_(sdlRenderer), batch_(std::make_unique<Batch>()), designSize_(designSize) {
     targets_.push_back({nullptr, designSize, {}});
     liveRenderers().push_back(this);
 }
 
 Renderer::~Renderer() {
+    batch_->texture = nullptr;
     // Cached pictures belong to this renderer; nothing may draw them after it.
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
@@ -122,7 +131,27 @@ Point Renderer::pointToPixel(Point world) const {
     return {world.x * width / points.width, height - world.y * height / points.height};
 }
 
+void Renderer::unregisterTexture(Texture2D* texture) {
+    if (batch_->texture == texture)
+        flush();
+    textures_.erase(texture);
+}
+
+void Renderer::flush() {
+    Batch& batch = *batch_;
+    if (batch.texture && !batch.indices.empty() && batch.texture->getSDLTexture()) {
+        SDL_RenderGeometry(sdl_, batch.texture->getSDLTexture(), batch.vertices.data(),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+        ++drawCalls_;
+    }
+    batch.texture = nullptr;
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
 void Renderer::clear(Color4B color) {
+    flush();
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
@@ -130,6 +159,7 @@ void Renderer::clear(Color4B color) {
 }
 
 void Renderer::present() {
+    flush();
     SDL_RenderPresent(sdl_);
 }
 
@@ -169,22 +199,27 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const TexturedQuad& quad, Co
                                 BlendFunc blend) {
     if (!texture || !texture->getSDLTexture() || clippedAway())
         return;
-    bool premultiply = false;
-    if (!prepareBlend(texture, blend, premultiply))
-        return;
-    const SDL_Color vertexColor = toVertexColor(color, premultiply);
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Point pixel = pointToPixel(quad[i].position);
-        vertices[i].position = {pixel.x, pixel.y};
-        vertices[i].color = vertexColor;
-        vertices[i].tex_coord = {quad[i].texCoord.x, quad[i].texCoord.y};
+    Batch& batch = *batch_;
+    if (batch.texture != texture || batch.blend != blend) {
+        flush();
+        if (!prepareBlend(texture, blend, batch.premultiply))
+            return;
+        batch.texture = texture;
+        batch.blend = blend;
     }
-    static const int indices[6] = {0, 1, 2, 2, 1, 3};
-    SDL_RenderGeometry(sdl_, texture->getSDLTexture(), vertices, 4, indices, 6);
+    const SDL_Color vertexColor = toVertexColor(color, batch.premultiply);
+    const int first = static_cast<int>(batch.vertices.size());
+    for (const QuadVertex& corner : quad) {
+        const Point pixel = pointToPixel(corner.position);
+        batch.vertices.push_back(
+            {{pixel.x, pixel.y}, vertexColor, {corner.texCoord.x, corner.texCoord.y}});
+    }
+    for (int index : {0, 1, 2, 2, 1, 3})
+        batch.indices.push_back(first + index);
 }
 
 void Renderer::drawColoredQuad(const ColoredQuad& corners, Color4B color, BlendFunc blend) {
+    flush();
     if (clippedAway())
         return;
     bool premultiply = false;
@@ -203,6 +238,7 @@ void Renderer::drawColoredQuad(const ColoredQuad& corners, Color4B color, BlendF
 }
 
 void Renderer::pushScissor(const Rect& worldRect) {
+    flush();
     const Point topLeft = pointToPixel({worldRect.getMinX(), worldRect.getMaxY()});
     const Point bottomRight = pointToPixel({worldRect.getMaxX(), worldRect.getMinY()});
     PixelRect rect;
@@ -230,6 +266,7 @@ void Renderer::popScissor() {
         log("Renderer: popScissor without a matching pushScissor");
         return;
     }
+    flush();
     scissors.pop_back();
     applyScissor();
 }
@@ -256,6 +293,7 @@ void Renderer::beginTarget(Texture2D* target, Size sizeInPoints) {
         log("Renderer: beginTarget needs a render-target texture");
         return;
     }
+    flush();
     targets_.push_back({target, sizeInPoints, {}});
     SDL_SetRenderTarget(sdl_, target->getSDLTexture());
     applyScissor();
@@ -266,13 +304,15 @@ void Renderer::endTarget() {
         log("Renderer: endTarget without a matching beginTarget");
         return;
     }
+    flush();
     targets_.pop_back();
     Texture2D* below = top().texture;
     SDL_SetRenderTarget(sdl_, below ? below->getSDLTexture() : nullptr);
     applyScissor();
 }
 
-std::vector<uint8_t> Renderer::readPixels() const {
+std::vector<uint8_t> Renderer::readPixels() {
+    flush();
     const int width = getTargetPixelWidth();
     const int height = getTargetPixelHeight();
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -53,6 +54,7 @@ class Renderer {
     void present();
 
     // `color` is the tint (r, g, b) and opacity (a), straight, as nodes display them.
+    // Consecutive quads of one texture and blend function go to SDL in one call.
     void drawTexturedQuad(Texture2D* texture, const TexturedQuad& quad, Color4B color,
                           BlendFunc blend);
     void drawColoredQuad(const ColoredQuad& corners, Color4B color, BlendFunc blend);
@@ -68,16 +70,21 @@ class Renderer {
     void beginTarget(Texture2D* target, Size sizeInPoints);
     void endTarget();
 
+    // Hands the quads gathered so far to SDL; every change of state does it first.
+    void flush();
+    // SDL calls made for textured quads so far, for tests and benchmarks of batching.
+    unsigned getDrawCallCount() const { return drawCalls_; }
+
     // Whether `blend` is drawn as asked; otherwise it is drawn as normal.
     bool supportsBlendFunc(BlendFunc blend) const;
 
     // RGBA rows, top row first, of the bound target.
-    std::vector<uint8_t> readPixels() const;
+    std::vector<uint8_t> readPixels();
 
     // Textures tell their renderer when they are made and destroyed, so that the
     // renderer can drop their pixels before it goes away.
     void registerTexture(Texture2D* texture) { textures_.insert(texture); }
-    void unregisterTexture(Texture2D* texture) { textures_.erase(texture); }
+    void unregisterTexture(Texture2D* texture);
 
   private:
     struct PixelRect {
@@ -95,7 +102,12 @@ class Renderer {
     bool prepareBlend(Texture2D* texture, BlendFunc blend, bool& premultiply);
     void reportBlendFallback(BlendFunc blend);
 
+    // Quads waiting for one SDL call; its vertices are SDL's own type.
+    struct Batch;
+
     SDL_Renderer* sdl_;
+    std::unique_ptr<Batch> batch_;
+    unsigned drawCalls_ = 0;
     Size designSize_;
     std::vector<TargetState> targets_;
     std::unordered_set<Texture2D*> textures_;

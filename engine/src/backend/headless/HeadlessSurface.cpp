@@ -41,8 +41,9 @@ HeadlessSurface::~HeadlessSurface() {
 std::vector<uint8_t> HeadlessSurface::readPixels() const {
     if (!surface_)
         return {};
-    if (sdlRenderer_)
-        SDL_RenderFlush(sdlRenderer_);
+    if (renderer_)
+        renderer_->flush();
+    SDL_RenderFlush(sdlRenderer_);
     std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
     const auto* source = static_cast<const uint8_t*>(surface_->pixels);
     for (int row = 0; row < height_; ++row)
@@ -54,8 +55,9 @@ std::vector<uint8_t> HeadlessSurface::readPixels() const {
 Color4B HeadlessSurface::pixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_)
         return {0, 0, 0, 0};
-    if (sdlRenderer_)
-        SDL_RenderFlush(sdlRenderer_);
+    if (renderer_)
+        renderer_->flush();
+    SDL_RenderFlush(sdlRenderer_);
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
