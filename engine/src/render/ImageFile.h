@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
+#include "engine/render/ImageFormat.h"
 
-enum class ImageFormat { PNG, JPEG };
+namespace engine {
 
 // Writes rows of RGBA, top row first; false with one log line on failure.
 bool writeImageFile(const std::string& path, const uint8_t* pixels, int width, int height,

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -93,6 +94,11 @@ void Texture2D::attach(Renderer* renderer, SDL_Texture* texture, int width, int 
     height_ = height;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     renderer_->registerTexture(this);
+}
+
+Size Texture2D::getContentSize() const {
+    const float scale = Director::instance().getContentScaleFactor();
+    return {width_ / scale, height_ / scale};
 }
 
 void Texture2D::dropPixels() {

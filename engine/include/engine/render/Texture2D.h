@@ -34,6 +34,8 @@ class Texture2D : public Ref {
     Size getContentSizeInPixels() const {
         return {static_cast<float>(width_), static_cast<float>(height_)};
     }
+    // In points: pixels over the Director's content scale factor.
+    Size getContentSize() const;
     // Null once the renderer that made it is gone; such a texture draws nothing.
     SDL_Texture* getSDLTexture() const { return texture_; }
     Renderer* getRenderer() const { return renderer_; }
