@@ -1,0 +1,122 @@
+#include "HttpTransfer.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct Download {
+    std::vector<char> body;
+    std::size_t limit = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+size_t receiveBody(char* data, size_t size, size_t count, void* userData) {
+    auto* download = static_cast<Download*>(userData);
+    std::size_t length = size * count;
+    if (download->body.size() + length > download->limit) {
+        download->tooLarge = true;
+        return 0;
+    }
+    download->body.insert(download->body.end(), data, data + length);
+    return length;
+}
+
+int checkCancel(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Download*>(userData)->cancel->load() ? 1 : 0;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+void HttpTransfer::initialiseLibrary() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpTransfer::Result HttpTransfer::perform(const Input& input, const std::atomic<bool>& cancel) {
+    Result result;
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    if (!easy) {
+        result.errorText = "cannot start a transfer";
+        return result;
+    }
+    CURL* handle = easy.get();
+    Download download;
+    download.limit = input.maxResponseBytes;
+    download.cancel = &cancel;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    // An empty "Expect:" stops libcurl from waiting for "100 Continue" before larger bodies.
+    curl_slist* rawHeaders = nullptr;
+    for (const std::string& header : input.headers)
+        rawHeaders = curl_slist_append(rawHeaders, header.c_str());
+    rawHeaders = curl_slist_append(rawHeaders, "Expect:");
+    std::unique_ptr<curl_slist, ListDeleter> headers(rawHeaders);
+
+    curl_easy_setopt(handle, CURLOPT_URL, input.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!input.caFile.empty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, input.caFile.c_str());
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(input.connectTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(input.totalTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(input.maxResponseBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receiveBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &download);
+
+    // POSTFIELDS needs a pointer even for an empty body, or libcurl would read standard input.
+    const char* body = input.body.empty() ? "" : input.body.data();
+    switch (input.method) {
+        case HttpMethod::Get:
+            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            break;
+        case HttpMethod::Post:
+        case HttpMethod::Put:
+        case HttpMethod::Delete:
+            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, httpMethodName(input.method));
+            if (input.method != HttpMethod::Delete || !input.body.empty()) {
+                curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(input.body.size()));
+                curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body);
+            }
+            break;
+    }
+
+    CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    if (code == CURLE_OK) {
+        result.transferred = true;
+        result.body = std::move(download.body);
+        if (result.responseCode != 200)
+            result.errorText = "HTTP status " + std::to_string(result.responseCode);
+    } else if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.errorText =
+            "response body larger than " + std::to_string(input.maxResponseBytes) + " bytes";
+    } else if (cancel.load()) {
+        result.errorText = "cancelled";
+    } else {
+        result.body = std::move(download.body);
+        result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+    }
+    return result;
+}
+
+}  // namespace engine

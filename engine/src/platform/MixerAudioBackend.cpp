@@ -1,0 +1,107 @@
+#include "MixerAudioBackend.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkSize = 1024;
+// Enough for the bursts of a battle turn; an effect that finds all of them busy is dropped.
+constexpr int kMixingChannels = 16;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    Mix_AllocateChannels(kMixingChannels);
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [path, music] : music_)
+        Mix_FreeMusic(music);
+    for (auto& [path, chunk] : effects_)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Music* MixerAudioBackend::loadMusic(const std::string& path) {
+    auto cached = music_.find(path);
+    if (cached != music_.end())
+        return cached->second;
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        log("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    music_.emplace(path, music);
+    return music;
+}
+
+Mix_Chunk* MixerAudioBackend::loadEffect(const std::string& path) {
+    auto cached = effects_.find(path);
+    if (cached != effects_.end())
+        return cached->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        log("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    effects_.emplace(path, chunk);
+    return chunk;
+}
+
+void MixerAudioBackend::playMusic(const std::string& path, bool loop) {
+    if (Mix_Music* music = loadMusic(path))
+        Mix_PlayMusic(music, loop ? -1 : 1);
+}
+
+void MixerAudioBackend::stopMusic() {
+    Mix_HaltMusic();
+}
+
+void MixerAudioBackend::pauseMusic() {
+    Mix_PauseMusic();
+}
+
+void MixerAudioBackend::resumeMusic() {
+    Mix_ResumeMusic();
+}
+
+bool MixerAudioBackend::isMusicPlaying() const {
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void MixerAudioBackend::setMusicVolume(float volume) {
+    Mix_VolumeMusic(mixerVolume(volume));
+}
+
+bool MixerAudioBackend::playEffect(const std::string& path) {
+    Mix_Chunk* chunk = loadEffect(path);
+    return chunk && Mix_PlayChannel(-1, chunk, 0) >= 0;
+}
+
+void MixerAudioBackend::setEffectsVolume(float volume) {
+    Mix_Volume(-1, mixerVolume(volume));
+}
+
+}  // namespace engine

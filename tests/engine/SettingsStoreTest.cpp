@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        directory_ = fs::temp_directory_path() /
+                     ("kavosta-settings-" + std::to_string(::getpid()) + "-" + test->name());
+        fs::remove_all(directory_);
+        fs::create_directories(directory_);
+        savedWritablePath_ = FileUtils::instance().getWritablePath();
+        FileUtils::instance().setWritablePath(directory_.string());
+        SettingsStore::instance().reload();
+        setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+    }
+
+    void TearDown() override {
+        setLogSink(nullptr);
+        SettingsStore::instance().reload();
+        FileUtils::instance().setWritablePath(savedWritablePath_);
+        fs::remove_all(directory_);
+    }
+
+    fs::path settingsFile() const { return directory_ / SettingsStore::kFileName; }
+
+    void writeSettingsFile(const std::string& contents) const {
+        std::ofstream(settingsFile(), std::ios::binary) << contents;
+    }
+
+    std::vector<std::string> directoryEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path directory_;
+    std::string savedWritablePath_;
+    std::vector<std::string> logLines_;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReload) {
+    SettingsStore& store = SettingsStore::instance();
+    EXPECT_EQ(store.getStringForKey("user_id"), "");
+    EXPECT_EQ(store.getStringForKey("user_id", "none"), "none");
+    EXPECT_EQ(store.getIntegerForKey("count", -7), -7);
+    EXPECT_TRUE(store.getBoolForKey("flag", true));
+
+    store.setStringForKey("user_id", "ab\"c\\ 日本");
+    store.setIntegerForKey("max", INT64_MAX);
+    store.setIntegerForKey("min", INT64_MIN);
+    store.setBoolForKey("flag", false);
+    ASSERT_TRUE(store.flush());
+    store.setStringForKey("unflushed", "lost");
+
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("user_id"), "ab\"c\\ 日本");
+    EXPECT_EQ(store.getIntegerForKey("max"), INT64_MAX);
+    EXPECT_EQ(store.getIntegerForKey("min"), INT64_MIN);
+    EXPECT_FALSE(store.getBoolForKey("flag", true));
+    EXPECT_EQ(store.getStringForKey("unflushed", "default"), "default");
+    EXPECT_EQ(store.getFilePath(), settingsFile().string());
+
+    std::ifstream in(settingsFile());
+    nlohmann::json written = nlohmann::json::parse(in);
+    EXPECT_EQ(written["user_id"], "ab\"c\\ 日本");
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
+    EXPECT_TRUE(logLines_.empty());
+}
+
+TEST_F(SettingsStoreTest, ValuesOfAnotherTypeReadAsTheDefault) {
+    writeSettingsFile(R"({"text": 5, "number": "5", "flag": 1, "huge": 18446744073709551615,
+                          "list": [1, 2]})");
+    SettingsStore& store = SettingsStore::instance();
+    EXPECT_EQ(store.getStringForKey("text", "d"), "d");
+    EXPECT_EQ(store.getIntegerForKey("number", 3), 3);
+    EXPECT_FALSE(store.getBoolForKey("flag"));
+    EXPECT_EQ(store.getIntegerForKey("huge", 4), 4);
+    EXPECT_EQ(store.getIntegerForKey("list", 9), 9);
+
+    // Values the store cannot read are kept when it writes the file again.
+    store.setBoolForKey("flag", true);
+    ASSERT_TRUE(store.flush());
+    store.reload();
+    EXPECT_TRUE(store.getBoolForKey("flag"));
+    EXPECT_EQ(store.getStringForKey("number"), "5");
+    EXPECT_TRUE(logLines_.empty());
+}
+
+TEST_F(SettingsStoreTest, CorruptFileGivesDefaultsOneWarningAndIsReplacedOnFlush) {
+    const std::vector<std::string> corruptContents = {
+        "{\"user_id\": \"ab",             // cut short
+        "not json at all",                // garbage
+        "[\"user_id\", \"x\"]",           // valid JSON, not an object
+        "",                               // empty
+        std::string("\x89PNG\0\x01", 6),  // binary
+    };
+    for (const std::string& contents : corruptContents) {
+        SCOPED_TRACE(contents);
+        logLines_.clear();
+        writeSettingsFile(contents);
+        SettingsStore& store = SettingsStore::instance();
+        store.reload();
+
+        EXPECT_EQ(store.getStringForKey("user_id", "fresh"), "fresh");
+        EXPECT_EQ(store.getIntegerForKey("n", 1), 1);
+        store.getBoolForKey("b");
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find(settingsFile().string()), std::string::npos) << logLines_[0];
+
+        // Replaced even when nothing was set.
+        ASSERT_TRUE(store.flush());
+        std::ifstream in(settingsFile());
+        EXPECT_TRUE(nlohmann::json::parse(in, nullptr, false).is_object());
+
+        store.setStringForKey("user_id", "u1");
+        ASSERT_TRUE(store.flush());
+        store.reload();
+        EXPECT_EQ(store.getStringForKey("user_id"), "u1");
+        EXPECT_EQ(logLines_.size(), 1u);
+        EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
+    }
+}
+
+TEST_F(SettingsStoreTest, FailedFlushReportsItAndLeavesNoTemporaryFile) {
+    // A directory where the file belongs can be neither read nor replaced.
+    fs::create_directory(settingsFile());
+    SettingsStore& store = SettingsStore::instance();
+    EXPECT_EQ(store.getStringForKey("user_id", "d"), "d");
+    EXPECT_EQ(logLines_.size(), 1u);
+
+    store.setStringForKey("user_id", "u1");
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(logLines_.size(), 2u);
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
+    EXPECT_TRUE(fs::is_directory(settingsFile()));
+    // Still in memory for a later flush.
+    EXPECT_EQ(store.getStringForKey("user_id"), "u1");
+}
+
+TEST_F(SettingsStoreTest, ReloadFollowsTheWritableDirectory) {
+    SettingsStore& store = SettingsStore::instance();
+    store.setStringForKey("user_id", "first");
+    ASSERT_TRUE(store.flush());
+
+    fs::path other = directory_ / "other";
+    FileUtils::instance().setWritablePath(other.string());
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("user_id"), "");
+    store.setStringForKey("user_id", "second");
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(fs::exists(other / SettingsStore::kFileName));
+
+    FileUtils::instance().setWritablePath(directory_.string());
+    store.reload();
+    EXPECT_EQ(store.getStringForKey("user_id"), "first");
+}
+
+}  // namespace
