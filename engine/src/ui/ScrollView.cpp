@@ -5,6 +5,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -163,6 +164,20 @@ void ScrollView::onExit() {
     dragging_ = false;
     touchMoved_ = false;
     Layer::onExit();
+}
+
+void ScrollView::visit(Renderer* renderer, const AffineTransform& parentToWorld,
+                       uint8_t parentOpacity, Color3B parentColor) {
+    if (!isVisible())
+        return;
+    const bool clip = renderer && clippingToBounds_;
+    if (clip) {
+        const AffineTransform toWorld = parentToWorld.concat(nodeToParentTransform());
+        renderer->pushScissor(toWorld.apply(Rect(Point(), viewSize_)));
+    }
+    Layer::visit(renderer, parentToWorld, parentOpacity, parentColor);
+    if (clip)
+        renderer->popScissor();
 }
 
 }  // namespace engine

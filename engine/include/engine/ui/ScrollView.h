@@ -35,6 +35,8 @@ class ScrollView : public Layer {
     // When off, dragging stops at the content bounds instead of overshooting them.
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
     bool isBounceable() const { return bounceable_; }
+    void setClippingToBounds(bool clipping) { clippingToBounds_ = clipping; }
+    bool isClippingToBounds() const { return clippingToBounds_; }
 
     // Placed exactly where asked, without clamping; animated it arrives in kSettleDuration.
     void setContentOffset(const Point& offset, bool animated = false);
@@ -56,6 +58,9 @@ class ScrollView : public Layer {
     void touchCancelled(Touch* touch) override;
     void onExit() override;
 
+    void visit(Renderer* renderer, const AffineTransform& parentToWorld, uint8_t parentOpacity,
+               Color3B parentColor) override;
+
   protected:
     ScrollView() = default;
 
@@ -71,6 +76,7 @@ class ScrollView : public Layer {
     Size viewSize_;
     ScrollViewDirection direction_ = ScrollViewDirection::Both;
     bool bounceable_ = true;
+    bool clippingToBounds_ = true;
     bool dragging_ = false;
     bool touchMoved_ = false;
 };
