@@ -1,0 +1,262 @@
+#include "GameModel.h"
+
+#include "AppToApp.h"
+#include "AppToAppManager.h"
+#include "AreaData.h"
+#include "AreaDataManager.h"
+#include "EnemyData.h"
+#include "EnemyDataManager.h"
+#include "PartyData.h"
+#include "PartyDataManager.h"
+#include "PlayerParameterManager.h"
+#include "PlayerPrameter.h"
+#include "Present.h"
+#include "PresentManager.h"
+#include "StageData.h"
+#include "StageDataManager.h"
+#include "WaveData.h"
+#include "WaveDataManager.h"
+#include "engine/base/Array.h"
+#include "engine/platform/Device.h"
+
+namespace {
+
+template <typename Record>
+Record* lastMatch(ZelkBaseManager* manager, Record* pattern) {
+    return dynamic_cast<Record*>(manager->selectWithEntity(pattern)->lastObject());
+}
+
+PlayerPrameter* playerParameterPattern(const std::string& key) {
+    PlayerPrameter* pattern = PlayerPrameter::create();
+    pattern->setName(engine::String::create(key));
+    return pattern;
+}
+
+AppToApp* appToAppPattern(const std::string& appName) {
+    AppToApp* pattern = AppToApp::create();
+    pattern->setName(engine::String::create(appName));
+    return pattern;
+}
+
+AreaData* areaPattern(int area) {
+    AreaData* pattern = AreaData::create();
+    pattern->setArea(area);
+    return pattern;
+}
+
+StageData* stagePattern(int area, int stage) {
+    StageData* pattern = StageData::create();
+    pattern->setArea(area);
+    pattern->setStage(stage);
+    return pattern;
+}
+
+PartyData* partyPattern(int type) {
+    PartyData* pattern = PartyData::create();
+    pattern->setAbilityType(type);
+    return pattern;
+}
+
+Present* presentPattern(const std::string& presentId) {
+    Present* pattern = Present::create();
+    pattern->setPresentId(engine::String::create(presentId));
+    return pattern;
+}
+
+StageData* findStage(int area, int stage) {
+    return lastMatch(StageDataManager::create(), stagePattern(area, stage));
+}
+
+}  // namespace
+
+int64_t GameModel::getPPValue(const std::string& key) {
+    PlayerPrameter* row = lastMatch(PlayerParameterManager::create(), playerParameterPattern(key));
+    return row ? row->getValue() : 0;
+}
+
+void GameModel::setPPValue(const std::string& key, int64_t value) {
+    PlayerParameterManager* manager = PlayerParameterManager::create();
+    if (PlayerPrameter* row = lastMatch(manager, playerParameterPattern(key))) {
+        row->setValue(value);
+        manager->save(row);
+    }
+}
+
+void GameModel::addPPValue(const std::string& key, int64_t delta) {
+    PlayerParameterManager* manager = PlayerParameterManager::create();
+    if (PlayerPrameter* row = lastMatch(manager, playerParameterPattern(key))) {
+        row->setValue(row->getValue() + delta);
+        manager->save(row);
+    }
+}
+
+engine::Array* GameModel::getAppToApps() {
+    AppToApp* pattern = AppToApp::create();
+    pattern->setGettableFlag(1);
+    return AppToAppManager::create()->selectWithEntity(pattern);
+}
+
+engine::String* GameModel::getAppId(const std::string& appName) {
+    AppToApp* row = lastMatch(AppToAppManager::create(), appToAppPattern(appName));
+    return row ? row->getAppId() : nullptr;
+}
+
+void GameModel::setAppToAppFlag(const std::string& appName) {
+    AppToAppManager* manager = AppToAppManager::create();
+    if (AppToApp* row = lastMatch(manager, appToAppPattern(appName))) {
+        row->setGettableFlag(0);
+        manager->save(row);
+    }
+}
+
+EnemyData* GameModel::getEnemy(int type, int area) {
+    EnemyData* pattern = EnemyData::create();
+    pattern->setType(type);
+    pattern->setArea(area);
+    return lastMatch(EnemyDataManager::create(), pattern);
+}
+
+engine::Array* GameModel::getAreaDatas() {
+    AreaData* pattern = AreaData::create();
+    pattern->setUnlockFlag(1);
+    return AreaDataManager::create()->selectWithEntity(pattern);
+}
+
+engine::String* GameModel::getAreaDataName(int area) {
+    AreaData* row = lastMatch(AreaDataManager::create(), areaPattern(area));
+    if (!row)
+        return nullptr;
+    return engine::Device::isJapanese() ? row->getJaName() : row->getName();
+}
+
+bool GameModel::getAreaDataClearFlag(int area) {
+    AreaData* row = lastMatch(AreaDataManager::create(), areaPattern(area));
+    return row && row->getClearFlag();
+}
+
+void GameModel::setAreaDataClearFlag(int area, bool flag) {
+    AreaDataManager* manager = AreaDataManager::create();
+    if (AreaData* row = lastMatch(manager, areaPattern(area))) {
+        row->setClearFlag(flag ? 1 : 0);
+        manager->save(row);
+    }
+}
+
+bool GameModel::getAreaDataUnlockFlag(int area) {
+    AreaData* row = lastMatch(AreaDataManager::create(), areaPattern(area));
+    return row && row->getUnlockFlag();
+}
+
+void GameModel::setAreaDataUnlockFlag(int area, bool flag) {
+    AreaDataManager* manager = AreaDataManager::create();
+    if (AreaData* row = lastMatch(manager, areaPattern(area))) {
+        row->setUnlockFlag(flag ? 1 : 0);
+        manager->save(row);
+    }
+}
+
+engine::Array* GameModel::getStageDatas(int area) {
+    StageData* pattern = StageData::create();
+    pattern->setArea(area);
+    pattern->setUnlockFlag(1);
+    return StageDataManager::create()->selectWithEntity(pattern);
+}
+
+StageData* getStageData(int area, int stage) {
+    return findStage(area, stage);
+}
+
+bool GameModel::getStageDataClearFlag(int area, int stage) {
+    StageData* row = findStage(area, stage);
+    return row && row->getClearFlag();
+}
+
+void GameModel::setStageDataClearFlag(int area, int stage, bool flag) {
+    StageDataManager* manager = StageDataManager::create();
+    if (StageData* row = lastMatch(manager, stagePattern(area, stage))) {
+        row->setClearFlag(flag ? 1 : 0);
+        manager->save(row);
+    }
+}
+
+bool GameModel::getStageDataUnlockFlag(int area, int stage) {
+    StageData* row = findStage(area, stage);
+    return row && row->getUnlockFlag();
+}
+
+void GameModel::setStageDataUnlockFlag(int area, int stage, bool flag) {
+    StageDataManager* manager = StageDataManager::create();
+    if (StageData* row = lastMatch(manager, stagePattern(area, stage))) {
+        row->setUnlockFlag(flag ? 1 : 0);
+        manager->save(row);
+    }
+}
+
+int GameModel::getStageDataWave(int area, int stage) {
+    StageData* row = findStage(area, stage);
+    return row ? row->getWave() : 0;
+}
+
+int GameModel::getStageDataExp(int area, int stage) {
+    StageData* row = findStage(area, stage);
+    return row ? row->getExp() : 0;
+}
+
+int GameModel::getStageDataGold(int area, int stage) {
+    StageData* row = findStage(area, stage);
+    return row ? row->getGold() : 0;
+}
+
+engine::Array* GameModel::getWaveDatas(int stage, int wave) {
+    WaveData* pattern = WaveData::create();
+    pattern->setStage(stage);
+    pattern->setWave(wave);
+    return WaveDataManager::create()->selectWithEntity(pattern);
+}
+
+engine::Array* GameModel::getPartyDatas() {
+    return PartyDataManager::create()->selectAll();
+}
+
+PartyData* GameModel::getPartyData(int type) {
+    return lastMatch(PartyDataManager::create(), partyPattern(type));
+}
+
+int GameModel::getPartyLevel(int type) {
+    PartyData* row = getPartyData(type);
+    return row ? row->getLevel() : 0;
+}
+
+void GameModel::setPartyLevel(int type, int level) {
+    PartyDataManager* manager = PartyDataManager::create();
+    if (PartyData* row = lastMatch(manager, partyPattern(type))) {
+        row->setLevel(level);
+        manager->save(row);
+    }
+}
+
+engine::Array* GameModel::getPresents() {
+    Present* pattern = Present::create();
+    pattern->setPresentGettableFlag(1);
+    return PresentManager::create()->selectWithEntity(pattern);
+}
+
+int GameModel::getPresentNum(const std::string& presentId) {
+    Present* row = lastMatch(PresentManager::create(), presentPattern(presentId));
+    return row ? row->getPresentNum() : 0;
+}
+
+engine::String* GameModel::getPresentStr(const std::string& presentId) {
+    Present* row = lastMatch(PresentManager::create(), presentPattern(presentId));
+    if (!row)
+        return nullptr;
+    return engine::Device::isJapanese() ? row->getPresentStrJa() : row->getPresentStr();
+}
+
+void GameModel::setPresentFlag(const std::string& presentId) {
+    PresentManager* manager = PresentManager::create();
+    if (Present* row = lastMatch(manager, presentPattern(presentId))) {
+        row->setPresentGettableFlag(0);
+        manager->save(row);
+    }
+}

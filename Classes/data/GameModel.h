@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Array;
+class String;
+}  // namespace engine
+class EnemyData;
+class PartyData;
+class StageData;
+
+// The one query layer over the game's tables. Every operation makes a fresh manager and
+// pattern record and works on the last row, in table order, that matches the pattern;
+// nothing is cached. A getter without a row answers 0 or null, a setter without one writes
+// nothing. Text results are the stored string objects, autoreleased with their rows.
+class GameModel {
+  public:
+    GameModel() = delete;
+
+    static int64_t getPPValue(const std::string& key);
+    static void setPPValue(const std::string& key, int64_t value);
+    static void addPPValue(const std::string& key, int64_t delta);
+
+    static engine::Array* getAppToApps();
+    static engine::String* getAppId(const std::string& appName);
+    static void setAppToAppFlag(const std::string& appName);
+
+    static EnemyData* getEnemy(int type, int area);
+
+    static engine::Array* getAreaDatas();
+    // The Japanese name on a Japanese device, the English one elsewhere.
+    static engine::String* getAreaDataName(int area);
+    static bool getAreaDataClearFlag(int area);
+    static void setAreaDataClearFlag(int area, bool flag);
+    static bool getAreaDataUnlockFlag(int area);
+    static void setAreaDataUnlockFlag(int area, bool flag);
+
+    static engine::Array* getStageDatas(int area);
+    static bool getStageDataClearFlag(int area, int stage);
+    static void setStageDataClearFlag(int area, int stage, bool flag);
+    static bool getStageDataUnlockFlag(int area, int stage);
+    static void setStageDataUnlockFlag(int area, int stage, bool flag);
+    static int getStageDataWave(int area, int stage);
+    static int getStageDataExp(int area, int stage);
+    static int getStageDataGold(int area, int stage);
+
+    static engine::Array* getWaveDatas(int stage, int wave);
+
+    static engine::Array* getPartyDatas();
+    static PartyData* getPartyData(int type);
+    static int getPartyLevel(int type);
+    static void setPartyLevel(int type, int level);
+
+    static engine::Array* getPresents();
+    static int getPresentNum(const std::string& presentId);
+    // The Japanese text on a Japanese device, the English one elsewhere.
+    static engine::String* getPresentStr(const std::string& presentId);
+    static void setPresentFlag(const std::string& presentId);
+
+    // Fills each empty master-data table from its CSV file, in the order EnemyData,
+    // AreaData, StageData, WavaData, PartyData; a table holding any row is left alone
+    // and its file is not read. Each table is written in one transaction, so a start
+    // that dies half-way leaves it empty and the next start imports it whole. This is
+    // the last step of the data start-up, after the sound settings and preloads.
+    static void importMasterData();
+    // The lines of a resource file, each an array of its non-empty comma-separated fields.
+    static engine::Array* createArrayFromCsv(const std::string& fileName);
+    // The non-empty pieces of the text between separators.
+    static engine::Array* split(const std::string& text, char separator);
+};
+
+StageData* getStageData(int area, int stage);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ZelkBaseEntity.h"
+#include "engine/base/String.h"
+
+// One named 64-bit value of the player's state.
+class PlayerPrameter : public ZelkBaseEntity {
+  public:
+    static PlayerPrameter* create();
+
+    void setName(engine::String* name) { setObject(name, "name"); }
+    int64_t getValue() const;
+    void setValue(int64_t value);
+
+  private:
+    PlayerPrameter() = default;
+};

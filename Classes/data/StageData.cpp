@@ -1,0 +1,8 @@
+#include "StageData.h"
+
+#include "engine/base/String.h"
+
+StageData* StageData::create() {
+    auto* record = new StageData();
+    return engine::finishCreate(record, record->init());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Array;
+}
+struct sqlite3;
+class ZelkBaseEntity;
+
+// The manager of one table of the database file in the writable directory. Every
+// operation opens the file, does its work and closes it again, except inside a
+// transaction, which keeps one connection until it is committed or rolled back.
+// Values always reach SQLite as bound parameters; only identifiers (table and
+// column names, which come from the code) are part of the SQL text.
+class ZelkBaseManager : public engine::Ref {
+  public:
+    ~ZelkBaseManager() override;
+
+    // Makes the table when it is missing, then runs runAfterCreateTableOnce(); always true.
+    virtual bool init();
+    virtual bool createTable() { return true; }
+    // The hook for bringing an older table's columns up to date; save() calls it.
+    virtual bool addColumn() { return true; }
+    virtual bool runAfterCreateTableOnce() { return true; }
+
+    // True when SQLite opened the file. A file SQLite cannot read as a database is moved
+    // aside as "<name>.corrupt-<unix time>" and a fresh one is opened in its place.
+    bool connectDB();
+    void closeDB();
+
+    // Runs every statement of the text in turn, stopping at the first error.
+    bool sqlExec(const std::string& sql, int (*callback)(void*, int, char**, char**) = nullptr);
+    // Runs one statement with the values bound to its parameters in order.
+    bool sqlExecWithValues(const std::string& sql, const std::vector<std::string>& values);
+    // The rows of one SELECT as records of this table's record class (see createRecord);
+    // an empty array when the statement cannot be prepared.
+    engine::Array* sqlPrepare(const std::string& sql, const std::vector<std::string>& values = {});
+
+    bool checkTable();
+    bool createTableWithTableSetting(const std::string& columns);
+    // Null elements end the list; failures are ignored. Always true.
+    bool addColumnWithArray(engine::Array* columns);
+    // Runs each line of the resource file that holds a semicolon; failing lines are skipped.
+    bool runSQLFile(const std::string& fileName);
+    bool deleteTable();
+
+    // "key = ? AND ..." over the record's keys in order; the record's values bind to it.
+    std::string createWhereFromEntity(ZelkBaseEntity* record);
+    engine::Array* selectAll();
+    engine::Array* selectWithWhere(const std::string& where);
+    // The rows whose columns equal every value of the pattern; none for an empty pattern.
+    engine::Array* selectWithEntity(ZelkBaseEntity* record);
+    // Inserts the record and returns the stored row with its "id"; when the insert fails
+    // on a record with an id, updates that row and returns the record passed in.
+    ZelkBaseEntity* save(ZelkBaseEntity* record);
+    bool deleteAll();
+    bool deleteWithWhere(const std::string& where);
+    bool deleteWithEntity(ZelkBaseEntity* record);
+
+    // One connection and one SQLite transaction for every operation until commit or
+    // rollback, so that a run of saves lands whole or not at all.
+    bool beginTransaction();
+    // Rolls back instead when the commit fails; true when the rows were committed.
+    bool commitTransaction();
+    void rollbackTransaction();
+    // False once SQLite has rolled the transaction back by itself (disk full, I/O error).
+    bool isInTransaction() const;
+
+  protected:
+    ZelkBaseManager() = default;
+
+    void setDatabaseFileName(std::string name) { databaseFileName_ = std::move(name); }
+    void setTableName(std::string name) { tableName_ = std::move(name); }
+    // The record each result row becomes; subclasses return their table's record class.
+    virtual ZelkBaseEntity* createRecord();
+
+  private:
+    // How often save() tries again after addColumn() when an insert without id fails.
+    static constexpr int kSaveRetriesAfterAddColumn = 1;
+
+    // The writable directory followed by the database file name.
+    std::string getDatabasePath() const;
+    bool openDatabaseFile();
+    bool isUnreadableDatabase();
+    bool moveUnreadableDatabaseAside();
+    ZelkBaseEntity* saveAllowingRetries(ZelkBaseEntity* record, int retriesLeft);
+    static std::vector<std::string> valuesOf(ZelkBaseEntity* record);
+
+    std::string databaseFileName_ = "default.db";
+    std::string tableName_;
+    sqlite3* db_ = nullptr;
+    bool holdingConnection_ = false;
+};

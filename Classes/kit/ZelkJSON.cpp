@@ -1,0 +1,86 @@
+#include "ZelkJSON.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+
+ZelkJSON* ZelkJSON::createWithJson(const nlohmann::json* node) {
+    auto* json = new ZelkJSON(
+        std::shared_ptr<const nlohmann::json>(std::shared_ptr<const nlohmann::json>(), node));
+    return engine::finishCreate(json, json->init());
+}
+
+ZelkJSON* ZelkJSON::createWithChar(std::string_view text) {
+    std::string copy(text);
+    engine::log("%s", copy.c_str());
+    auto tree = std::make_shared<nlohmann::json>(nlohmann::json::parse(copy, nullptr, false));
+    if (tree->is_discarded())
+        tree.reset();
+    auto* json = new ZelkJSON(std::move(tree));
+    return engine::finishCreate(json, json->init());
+}
+
+const nlohmann::json* ZelkJSON::member(const char* name) const {
+    if (!node_ || !node_->is_object() || !name)
+        return nullptr;
+    auto found = node_->find(name);
+    return found == node_->end() ? nullptr : &*found;
+}
+
+ZelkJSON* ZelkJSON::wrap(const nlohmann::json* child) const {
+    if (!child)
+        return nullptr;
+    auto* json = new ZelkJSON(std::shared_ptr<const nlohmann::json>(node_, child));
+    return engine::finishCreate(json, json->init());
+}
+
+bool ZelkJSON::getBool(const char* name) const {
+    const nlohmann::json* value = member(name);
+    return value && value->is_boolean() && value->get<bool>();
+}
+
+int ZelkJSON::getInt(const char* name) const {
+    const nlohmann::json* value = member(name);
+    if (!value || !value->is_number())
+        return 0;
+    if (!value->is_number_float())
+        return value->get<int>();
+    // A fraction is dropped; a number beyond the int range reads as the nearest int.
+    double number = std::clamp(value->get<double>(), double(std::numeric_limits<int>::min()),
+                               double(std::numeric_limits<int>::max()));
+    return static_cast<int>(number);
+}
+
+float ZelkJSON::getFloat(const char* name) const {
+    const nlohmann::json* value = member(name);
+    return value && value->is_number() ? value->get<float>() : 0.0f;
+}
+
+engine::String* ZelkJSON::getString(const char* name) const {
+    const nlohmann::json* value = member(name);
+    return engine::String::create(value && value->is_string() ? value->get<std::string>()
+                                                              : std::string());
+}
+
+ZelkJSON* ZelkJSON::getJSON(const char* name) const {
+    return wrap(member(name));
+}
+
+int ZelkJSON::getSize() const {
+    if (!node_ || !(node_->is_array() || node_->is_object()))
+        return 0;
+    return static_cast<int>(node_->size());
+}
+
+ZelkJSON* ZelkJSON::getJSONAtIndex(int index) const {
+    if (index < 0 || index >= getSize())
+        return nullptr;
+    if (node_->is_array())
+        return wrap(&(*node_)[static_cast<size_t>(index)]);
+    return wrap(&*std::next(node_->begin(), index));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+// The engine's JSON tree; an engine header for it is on its way, until then the tree type
+// is named directly.
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class String;
+}
+
+// A read-only view of one node of a JSON tree whose getters answer with defaults (false,
+// 0, an empty string, null) whenever the node or the member is missing or of another kind.
+class ZelkJSON : public engine::Ref {
+  public:
+    // Wraps a node the caller keeps alive for as long as this wrapper and those made from it.
+    static ZelkJSON* createWithJson(const nlohmann::json* node);
+    // Logs and parses the text (exactly its length, no terminator needed); the wrapper and
+    // every wrapper made from it share the parsed tree. No node when the text does not parse.
+    static ZelkJSON* createWithChar(std::string_view text);
+
+    bool getBool(const char* name) const;
+    int getInt(const char* name) const;
+    float getFloat(const char* name) const;
+    // Always a new string, empty unless the member is a string.
+    engine::String* getString(const char* name) const;
+    ZelkJSON* getJSON(const char* name) const;
+    // Array elements or object members; 0 for a value or no node.
+    int getSize() const;
+    // Object members count in the tree's key order.
+    ZelkJSON* getJSONAtIndex(int index) const;
+
+  private:
+    explicit ZelkJSON(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
+    bool init() { return true; }
+    const nlohmann::json* member(const char* name) const;
+    ZelkJSON* wrap(const nlohmann::json* child) const;
+
+    // Points at the wrapped node and owns the parsed tree it lives in, if this wrapper parsed it.
+    std::shared_ptr<const nlohmann::json> node_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+
+class PurchaseLayer;
+
+// The process-wide service object: shared state of the running game and the progression
+// formulas. Made on the first sharedInstance() call and never destroyed.
+class GameController : public engine::Ref {
+  public:
+    static GameController* sharedInstance();
+
+    // The jewel shop that is open now, or null; not retained.
+    virtual PurchaseLayer* getPurchaseLayer();
+    virtual void setPurchaseLayer(PurchaseLayer* layer);
+
+    // Stamps "AppBGTime" with the wall clock's Unix seconds.
+    void setAppBGTime();
+
+    // Progression formulas. Callers pass a stored level plus one (a stored 0 is level 1);
+    // party levels go to abilityPercent as stored and to abilityPrice plus one.
+    int64_t times(int64_t level);
+    int64_t goldWeakAtack(int64_t level);
+    int64_t goldNormalAtack(int64_t level);
+    int64_t goldStrongAtack(int64_t level);
+    int64_t goldHpCure(int64_t level);
+    int64_t goldGetGold(int64_t level);
+    int64_t pointNextLevelExp(int64_t level);
+    int64_t pointHp(int64_t level);
+    int64_t pointWeakAtack(int64_t level);
+    int64_t pointNormalAtack(int64_t level);
+    int64_t pointStrongAtack(int64_t level);
+    int64_t pointHpCure(int64_t level);
+    int64_t pointGetGold(int64_t level);
+    int abilityPercent(int level);
+    int abilityPrice(int level);
+
+  private:
+    GameController() = default;
+    bool init();
+
+    PurchaseLayer* purchaseLayer_ = nullptr;
+};

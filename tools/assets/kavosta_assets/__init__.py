@@ -1,0 +1,1 @@
+"""Kavosta's asset generator: draws, synthesises and writes Resources/HD."""
