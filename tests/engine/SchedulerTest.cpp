@@ -168,4 +168,8 @@ TEST_F(SchedulerTest, ReschedulingStartsTheTimerOver) {
     EXPECT_TRUE(ticker->ticks.empty());
     runFrames(1);
     EXPECT_EQ(ticker->ticks, std::vector<int>{50});
+    ticker->onTick = [&] { ticker->schedule(&Ticker::tick); };  // from inside: next frame on
+    ticker->schedule(&Ticker::tick, 0.001f);
+    runFrames(2);
+    EXPECT_EQ(ticker->ticks, (std::vector<int>{50, 51, 52}));
 }
