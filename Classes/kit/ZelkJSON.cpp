@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/platform/Json.h"
 
 ZelkJSON* ZelkJSON::createWithJson(const nlohmann::json* node) {
     auto* json = new ZelkJSON(
@@ -18,11 +21,18 @@ ZelkJSON* ZelkJSON::createWithJson(const nlohmann::json* node) {
 ZelkJSON* ZelkJSON::createWithChar(std::string_view text) {
     std::string copy(text);
     engine::log("%s", copy.c_str());
-    auto tree = std::make_shared<nlohmann::json>(nlohmann::json::parse(copy, nullptr, false));
-    if (tree->is_discarded())
-        tree.reset();
+    std::shared_ptr<nlohmann::json> tree;
+    if (std::optional<engine::JsonValue> parsed = engine::Json::parse(copy))
+        tree = std::make_shared<nlohmann::json>(std::move(*parsed));
     auto* json = new ZelkJSON(std::move(tree));
     return engine::finishCreate(json, json->init());
+}
+
+ZelkJSON* ZelkJSON::createWithResponse(const engine::HttpResponse* response) {
+    if (!response)
+        return createWithChar(std::string_view());
+    const std::vector<char>& body = response->getResponseData();
+    return createWithChar(std::string_view(body.data(), body.size()));
 }
 
 const nlohmann::json* ZelkJSON::member(const char* name) const {

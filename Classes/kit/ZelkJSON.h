@@ -3,15 +3,14 @@
 #include <memory>
 #include <string_view>
 
-// The engine's JSON tree; an engine header for it is on its way, until then the tree type
-// is named directly.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Ref.h"
 
 namespace engine {
+class HttpResponse;
 class String;
-}
+}  // namespace engine
 
 // A read-only view of one node of a JSON tree whose getters answer with defaults (false,
 // 0, an empty string, null) whenever the node or the member is missing or of another kind.
@@ -22,6 +21,8 @@ class ZelkJSON : public engine::Ref {
     // Logs and parses the text (exactly its length, no terminator needed); the wrapper and
     // every wrapper made from it share the parsed tree. No node when the text does not parse.
     static ZelkJSON* createWithChar(std::string_view text);
+    // createWithChar of the response's body, exactly its length.
+    static ZelkJSON* createWithResponse(const engine::HttpResponse* response);
 
     bool getBool(const char* name) const;
     int getInt(const char* name) const;

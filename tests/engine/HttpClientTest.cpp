@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "HttpLoopbackServer.h"
-#include "HttpResponseCollector.h"
+#include "support/HttpLoopbackServer.h"
+#include "support/HttpResponseCollector.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"

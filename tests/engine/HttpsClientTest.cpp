@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "HttpLoopbackServer.h"
-#include "HttpResponseCollector.h"
+#include "support/HttpLoopbackServer.h"
+#include "support/HttpResponseCollector.h"
 #include "HttpsTestAuthority.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ZelkJSON.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "support/HttpLoopbackServer.h"
+#include "support/HttpResponseCollector.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -119,3 +123,22 @@ TEST_F(JsonReader, WrapsANodeOfAnExistingTree) {
 }
 
 }  // namespace
+
+TEST_F(JsonReader, ReadsAServerResponseBodyToItsExactLength) {
+    httplib::Server server;
+    server.Get("/user", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"id": 42, "name": "Hero"})", "application/json");
+    });
+    HttpLoopbackServer loopback(server);
+    HttpResponseCollector responses;
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setUrl(loopback.url("/user"));
+    request->setResponseCallback(responses.callback());
+    engine::HttpClient::getInstance()->send(request);
+    ASSERT_TRUE(responses.waitFor(1));
+
+    ZelkJSON* json = ZelkJSON::createWithResponse(responses[0]);
+    EXPECT_EQ(json->getInt("id"), 42);
+    EXPECT_STREQ(json->getString("name")->getCString(), "Hero");
+    EXPECT_EQ(ZelkJSON::createWithResponse(nullptr)->getSize(), 0);
+}
