@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Application;
+
+// The desktop window. The design space is stretched over the window on both
+// axes; the mouse is the finger, Escape the back key; minimising or losing the
+// focus sends the application to the background and getting it back returns it;
+// closing the window ends the run.
+class SdlBackend : public Backend {
+  public:
+    struct Options {
+        std::string title = "Kavosta";
+        int width = 360;
+        int height = 640;
+    };
+    // Frames longer than this, after a stall or a stop in a debugger, count as this long.
+    static constexpr float kMaxFrameTime = 0.1f;
+
+    SdlBackend();
+    ~SdlBackend() override;
+
+    // Opens the window and its renderer: the accelerated one where there is one,
+    // the software one otherwise. False when there is no display; `getError()` says why.
+    bool open(const Options& options);
+    bool open() { return open(Options()); }
+    const std::string& getError() const { return error_; }
+    // "accelerated" or "software".
+    const std::string& getRendererKind() const { return rendererKind_; }
+
+    // Launches the application and runs frames in real time until the window is
+    // closed or quit() is called. Returns the process exit code.
+    int run(Application& application);
+    void quit() { running_ = false; }
+
+  private:
+    void handleEvent(const SDL_Event& event);
+    Point toDesignPoints(int x, int y) const;
+    void updateFrameSize();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool videoStarted_ = false;
+    bool running_ = false;
+    bool mouseDown_ = false;
+    std::string error_;
+    std::string rendererKind_;
+};
+
+}  // namespace engine

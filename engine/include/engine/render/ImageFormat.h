@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class ImageFormat { PNG, JPEG };
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Renderer;
+
+// Pixels held by the renderer. Pictures are authored at the content scale, so a
+// texture's size in points is its size in pixels divided by that scale.
+class Texture2D : public Ref {
+  public:
+    // Decodes a PNG or JPEG file's bytes; `name` is only for the log line on failure.
+    static Texture2D* createWithImageData(Renderer* renderer, const std::vector<uint8_t>& bytes,
+                                          const std::string& name);
+    // Rows of straight-alpha RGBA, top row first.
+    static Texture2D* createWithRGBA(Renderer* renderer, const uint8_t* pixels, int width,
+                                     int height);
+    static Texture2D* createWithSurface(Renderer* renderer, SDL_Surface* surface);
+    // A texture the renderer can draw into (Renderer::beginTarget).
+    static Texture2D* createRenderTarget(Renderer* renderer, int width, int height);
+    ~Texture2D() override;
+
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSizeInPixels() const {
+        return {static_cast<float>(width_), static_cast<float>(height_)};
+    }
+    // In points: pixels over the Director's content scale factor.
+    Size getContentSize() const;
+    // Null once the renderer that made it is gone; such a texture draws nothing.
+    SDL_Texture* getSDLTexture() const { return texture_; }
+    Renderer* getRenderer() const { return renderer_; }
+    bool isRenderTarget() const { return renderTarget_; }
+
+    // Called by the renderer when it is destroyed before this texture.
+    void dropPixels();
+
+  private:
+    Texture2D() = default;
+    bool initWithSurface(Renderer* renderer, SDL_Surface* surface);
+    bool initRenderTarget(Renderer* renderer, int width, int height);
+    void attach(Renderer* renderer, SDL_Texture* texture, int width, int height);
+
+    Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    bool renderTarget_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<uint8_t>& bytes,
+                                          const std::string& name) {
+    if (bytes.empty()) {
+        log("Texture2D: cannot read picture %s", name.c_str());
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!surface) {
+        log("Texture2D: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    Texture2D* texture = createWithSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture)
+        log("Texture2D: cannot make a texture of %s: %s", name.c_str(), SDL_GetError());
+    return texture;
+}
+
+Texture2D* Texture2D::createWithRGBA(Renderer* renderer, const uint8_t* pixels, int width,
+                                     int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return nullptr;
+    Texture2D* texture = createWithSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+Texture2D* Texture2D::createWithSurface(Renderer* renderer, SDL_Surface* surface) {
+    auto* texture = new Texture2D();
+    return finishCreate(texture, texture->initWithSurface(renderer, surface));
+}
+
+Texture2D* Texture2D::createRenderTarget(Renderer* renderer, int width, int height) {
+    auto* texture = new Texture2D();
+    return finishCreate(texture, texture->initRenderTarget(renderer, width, height));
+}
+
+Texture2D::~Texture2D() {
+    if (renderer_)
+        renderer_->unregisterTexture(this);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+}
+
+bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
+    if (!renderer || !surface)
+        return false;
+    // One pixel layout for every picture keeps blending and read-back alike everywhere.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba)
+        return false;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->getSDLRenderer(), rgba);
+    const int width = rgba->w;
+    const int height = rgba->h;
+    SDL_FreeSurface(rgba);
+    if (!texture)
+        return false;
+    attach(renderer, texture, width, height);
+    return true;
+}
+
+bool Texture2D::initRenderTarget(Renderer* renderer, int width, int height) {
+    if (!renderer || width <= 0 || height <= 0)
+        return false;
+    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        log("Texture2D: cannot make a %dx%d render target: %s", width, height, SDL_GetError());
+        return false;
+    }
+    renderTarget_ = true;
+    attach(renderer, texture, width, height);
+    return true;
+}
+
+void Texture2D::attach(Renderer* renderer, SDL_Texture* texture, int width, int height) {
+    renderer_ = renderer;
+    texture_ = texture;
+    width_ = width;
+    height_ = height;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        texture_, renderer->isSmoothTextures() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    renderer_->registerTexture(this);
+}
+
+Size Texture2D::getContentSize() const {
+    const float scale = Director::instance().getContentScaleFactor();
+    return {width_ / scale, height_ / scale};
+}
+
+void Texture2D::dropPixels() {
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+}
+
+}  // namespace engine
