@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../../render/ImageFile.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -66,9 +66,8 @@ Color4B HeadlessSurface::pixelAt(int x, int y) const {
 }
 
 bool HeadlessSurface::savePng(const std::string& path) const {
-    const std::vector<uint8_t> pixels = readPixels();
-    return !pixels.empty() &&
-           writeImageFile(path, pixels.data(), width_, height_, ImageFormat::PNG);
+    std::vector<uint8_t> pixels = readPixels();
+    return !pixels.empty() && Image(width_, height_, std::move(pixels)).savePng(path);
 }
 
 }  // namespace engine
