@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "ImageFile.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -105,13 +105,14 @@ bool RenderTexture::saveToFile(const std::string& fileName, ImageFormat format) 
     const std::string path = !fileName.empty() && fileName.front() == '/'
                                  ? fileName
                                  : FileUtils::instance().getWritablePath() + fileName;
-    const std::vector<uint8_t> pixels = readPixels();
+    std::vector<uint8_t> pixels = readPixels();
     if (pixels.empty()) {
         log("RenderTexture: nothing to save to %s", path.c_str());
         return false;
     }
-    return writeImageFile(path, pixels.data(), texture_->getPixelsWide(), texture_->getPixelsHigh(),
-                          format);
+    constexpr int kJpegQuality = 90;
+    Image image(texture_->getPixelsWide(), texture_->getPixelsHigh(), std::move(pixels));
+    return format == ImageFormat::PNG ? image.savePng(path) : image.saveJpeg(path, kJpegQuality);
 }
 
 }  // namespace engine

@@ -251,8 +251,13 @@ void Renderer::drawColoredQuad(const ColoredQuad& corners, Color4B color, BlendF
 
 void Renderer::pushScissor(const Rect& worldRect) {
     flush();
-    const Point topLeft = pointToPixel({worldRect.getMinX(), worldRect.getMaxY()});
-    const Point bottomRight = pointToPixel({worldRect.getMaxX(), worldRect.getMinY()});
+    // A rectangle with a negative width or height (a mirrored node's) covers the same area.
+    const float left = std::min(worldRect.getMinX(), worldRect.getMaxX());
+    const float right = std::max(worldRect.getMinX(), worldRect.getMaxX());
+    const float bottom = std::min(worldRect.getMinY(), worldRect.getMaxY());
+    const float top = std::max(worldRect.getMinY(), worldRect.getMaxY());
+    const Point topLeft = pointToPixel({left, top});
+    const Point bottomRight = pointToPixel({right, bottom});
     PixelRect rect;
     rect.x = static_cast<int>(std::lround(topLeft.x));
     rect.y = static_cast<int>(std::lround(topLeft.y));

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "../../render/ImageFile.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -13,7 +13,10 @@ HeadlessSurface::HeadlessSurface(int width, int height, Size designSize)
     : width_(width), height_(height) {
     // Overrides a driver named in the environment: headless must never open a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // Only this start: a window opened later in the process picks its own driver.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
     }
@@ -63,9 +66,8 @@ Color4B HeadlessSurface::pixelAt(int x, int y) const {
 }
 
 bool HeadlessSurface::savePng(const std::string& path) const {
-    const std::vector<uint8_t> pixels = readPixels();
-    return !pixels.empty() &&
-           writeImageFile(path, pixels.data(), width_, height_, ImageFormat::PNG);
+    std::vector<uint8_t> pixels = readPixels();
+    return !pixels.empty() && Image(width_, height_, std::move(pixels)).savePng(path);
 }
 
 }  // namespace engine
