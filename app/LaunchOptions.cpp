@@ -20,7 +20,7 @@ const char* LaunchOptions::usage() {
     return "usage: kavosta [options]\n"
            "  --headless              run without a window, in virtual time (1/60 s frames)\n"
            "  --script FILE           headless: run the commands in FILE (- for standard input)\n"
-           "  --frames N              headless: stop after N frames\n"
+           "  --frames N              headless: run until N frames have passed (after the script)\n"
            "  --resources DIR         the folder that holds HD/\n"
            "  --data-dir DIR          the writable directory (default ~/.local/share/kavosta/)\n"
            "  --language CODE         the device language: en, ja, ...\n"

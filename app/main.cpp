@@ -1,15 +1,130 @@
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
-// The window and the headless runner arrive with the engine's SDL backend; until
-// then the executable only describes itself.
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: kavosta [--help]\n");
-            return 0;
+#include "AppDelegate.h"
+#include "LaunchOptions.h"
+#include "Script.h"
+#include "ScriptRunner.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+enum ExitCode { kOk = 0, kScriptFailed = 1, kUsage = 2, kCannotStart = 3 };
+
+bool applyOptions(const LaunchOptions& options, std::string& error) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!options.resourceRoot.empty()) {
+        if (!std::filesystem::is_directory(std::filesystem::path(options.resourceRoot) / "HD")) {
+            error = "--resources " + options.resourceRoot + " holds no HD folder";
+            return false;
         }
+        files.setResourceRoot(options.resourceRoot);
+    } else if (files.getResourceRoot().empty()) {
+        error = "cannot find the game's resources; name them with --resources DIR";
+        return false;
     }
-    std::fprintf(stderr, "kavosta: this build has no window or headless runner yet\n");
-    return 1;
+    if (!options.dataDir.empty())
+        files.setWritablePath(options.dataDir);
+    if (!options.language.empty())
+        engine::Device::setLanguage(options.language);
+    engine::Platform platform = engine::Platform::Linux;
+    engine::Device::parsePlatform(options.platform, platform);
+    engine::Device::setPlatform(platform);
+    if (options.seed)
+        engine::Random::seed(*options.seed);
+    if (!options.configPath.empty())
+        setenv("KAVOSTA_CONFIG", options.configPath.c_str(), 1);
+    return true;
+}
+
+bool readScript(const std::string& path, Script& script, std::string& error) {
+    std::string source;
+    if (path == "-") {
+        source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = "cannot read the script " + path;
+            return false;
+        }
+        source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return Script::parse(source, script, error);
+}
+
+int runHeadless(const LaunchOptions& options) {
+    Script script;
+    std::string error;
+    if (!options.scriptPath.empty() && !readScript(options.scriptPath, script, error)) {
+        std::fprintf(stderr, "kavosta: %s\n", error.c_str());
+        return kUsage;
+    }
+    // Scripted runs read a wall clock that moves only when the script says so.
+    engine::Clock::set(options.now ? *options.now : engine::Clock::now());
+    engine::HeadlessBackend backend;
+    if (!backend.isReady()) {
+        std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
+        return kCannotStart;
+    }
+    AppDelegate application;
+    if (!backend.launch(application)) {
+        std::fprintf(stderr, "kavosta: the game did not launch\n");
+        return kCannotStart;
+    }
+    ScriptRunner runner(backend);
+    if (!runner.run(script, error)) {
+        std::fprintf(stderr, "kavosta: %s: %s\n", options.scriptPath.c_str(), error.c_str());
+        return kScriptFailed;
+    }
+    long frames = options.frames.value_or(options.scriptPath.empty() ? 1 : 0);
+    long remaining = frames - static_cast<long>(backend.getFramesStepped());
+    if (remaining > 0)
+        backend.stepFrames(static_cast<int>(remaining));
+    return kOk;
+}
+
+int runWindow(const LaunchOptions& options) {
+    if (options.now)
+        engine::Clock::set(*options.now);
+    engine::SdlBackend backend;
+    if (!backend.open()) {
+        std::fprintf(stderr, "kavosta: %s; run with --headless to play without a window\n",
+                     backend.getError().c_str());
+        return kCannotStart;
+    }
+    engine::AudioEngine::instance().useBackend(engine::AudioEngine::Backend::Mixer);
+    AppDelegate application;
+    int code = backend.run(application);
+    engine::AudioEngine::instance().end();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    std::string error;
+    if (!LaunchOptions::parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "kavosta: %s\n", error.c_str());
+        return kUsage;
+    }
+    if (options.help) {
+        std::fputs(LaunchOptions::usage(), stdout);
+        return kOk;
+    }
+    if (!applyOptions(options, error)) {
+        std::fprintf(stderr, "kavosta: %s\n", error.c_str());
+        return kUsage;
+    }
+    return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -22,8 +22,7 @@ ZelkAlertView* ZelkAlertView::create(AlertCallback okCallback, AlertCallback can
                                      engine::Layer* parent, const std::string& text,
                                      alertType type) {
     auto* alert = new ZelkAlertView();
-    return engine::finishCreate(alert,
-                                alert->init(okCallback, cancelCallback, parent, text, type));
+    return engine::finishCreate(alert, alert->init(okCallback, cancelCallback, parent, text, type));
 }
 
 bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
@@ -50,9 +49,8 @@ bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
     addChild(box, 0, kBoxTag);
     engine::Size boxSize = box->getContentSize();
 
-    engine::LabelBMFont* message =
-        engine::LabelBMFont::create(text, "LevelUp.fnt", boxSize.width * 0.8f,
-                                    engine::TextAlignment::Center);
+    engine::LabelBMFont* message = engine::LabelBMFont::create(
+        text, "LevelUp.fnt", boxSize.width * 0.8f, engine::TextAlignment::Center);
     if (!message)
         return false;
     message->setLineBreakWithoutSpace(true);

@@ -34,8 +34,8 @@ class ZelkAlertView : public engine::Layer {
 
     static ZelkAlertView* create(AlertCallback okCallback, AlertCallback cancelCallback,
                                  engine::Layer* parent, const std::string& text, alertType type);
-    virtual bool init(AlertCallback okCallback, AlertCallback cancelCallback,
-                      engine::Layer* parent, const std::string& text, alertType type);
+    virtual bool init(AlertCallback okCallback, AlertCallback cancelCallback, engine::Layer* parent,
+                      const std::string& text, alertType type);
 
     void show();
     void pressOkBtn(engine::Ref* sender);

@@ -6,8 +6,8 @@ ScaleLabelBMFont* ScaleLabelBMFont::create(const std::string& text, const std::s
     return engine::finishCreate(label, label->init(text, fntFile, limitWidth, scale));
 }
 
-bool ScaleLabelBMFont::init(const std::string& text, const std::string& fntFile,
-                            float limitWidth, float scale) {
+bool ScaleLabelBMFont::init(const std::string& text, const std::string& fntFile, float limitWidth,
+                            float scale) {
     limitWidth_ = limitWidth;
     currentScale_ = scale;
     if (!initWithString(text, fntFile))

@@ -2,10 +2,40 @@
 
 #include "GameModel.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 
 namespace {
+
 GameController* sharedGameController = nullptr;
-}
+
+constexpr int kAlertZOrder = 999;
+
+constexpr const char* kMusic[] = {"BGM_Battle.mp3", "BGM_Boss_0.mp3", "BGM_Boss_1.mp3",
+                                  "BGM_Clear.mp3",  "BGM_Fever.mp3",  "BGM_Start.mp3"};
+
+constexpr const char* kEffects[] = {
+    "Slot_Align.wav",         "Slot_Gold.wav",          "Slot_Recover.wav",
+    "Slot_Start.wav",         "Slot_Stop.wav",          "System_AdventEnemy.wav",
+    "System_Alert.wav",       "System_BtnPush.wav",     "System_Cancel.wav",
+    "System_Damage.wav",      "System_Dead.wav",        "System_GameStart.wav",
+    "System_Recover.wav",     "System_StageClear.wav",  "Effect_Blast_0.wav",
+    "Effect_Blast_1.wav",     "Effect_Blast_2.wav",     "Effect_Dark_0.wav",
+    "Effect_Dark_1.wav",      "Effect_Dark_2.wav",      "Effect_Dark_3.wav",
+    "Effect_Dark_4.wav",      "Effect_Fenix_0.wav",     "Effect_Fire_0.wav",
+    "Effect_Fire_1.wav",      "Effect_Fire_2.wav",      "Effect_Ice_0.wav",
+    "Effect_Ice_1.wav",       "Effect_Ice_2.wav",       "Effect_Lightning_0.wav",
+    "Effect_Lightning_1.wav", "Effect_Lightning_2.wav", "Effect_Slash_0.wav",
+    "Effect_Water_0.wav",     "Effect_Water_1.wav",     "Effect_Water_2.wav",
+    "Effect_Wind_0.wav",      "Effect_Wind_1.wav",      "Effect_Wind_2.wav"};
+
+constexpr const char* kSheets[] = {"Enemy.plist", "Player.plist", "Character.plist",
+                                   "SlotMark.plist"};
+
+}  // namespace
 
 GameController* GameController::sharedInstance() {
     if (!sharedGameController) {
@@ -30,4 +60,36 @@ void GameController::setPurchaseLayer(PurchaseLayer* layer) {
 
 void GameController::setAppBGTime() {
     GameModel::setPPValue("AppBGTime", engine::Clock::now());
+}
+
+engine::Node* GameController::getRunningScene() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene || scene->getChildren().empty())
+        return nullptr;
+    return scene->getChildren().back();
+}
+
+void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCallback,
+                               engine::Layer* parent, const std::string& text, alertType type) {
+    ZelkAlertView* alert = ZelkAlertView::create(okCallback, cancelCallback, parent, text, type);
+    if (!alert || !parent)
+        return;
+    engine::Size window = engine::Director::instance().getWinSize();
+    alert->setPosition(window.width / 2, window.height / 2);
+    parent->addChild(alert, kAlertZOrder);
+    alert->show();
+}
+
+void GameController::initData() {
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    // Usually the first database access: a first start creates the player's rows here.
+    audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
+    audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
+    for (const char* music : kMusic)
+        audio.preloadBackgroundMusic(music);
+    for (const char* effect : kEffects)
+        audio.preloadEffect(effect);
+    for (const char* sheet : kSheets)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
+    GameModel::importMasterData();
 }

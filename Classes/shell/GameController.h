@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "ZelkAlertView.h"
 #include "engine/base/Ref.h"
+
+namespace engine {
+class Layer;
+class Node;
+}  // namespace engine
 
 class PurchaseLayer;
 
@@ -18,6 +25,17 @@ class GameController : public engine::Ref {
 
     // Stamps "AppBGTime" with the wall clock's Unix seconds.
     void setAppBGTime();
+
+    // The running scene's last child, the game's top layer (MenuScene or MainScene), or null.
+    engine::Node* getRunningScene();
+    // Opens an alert over `parent` (z 999, centred on the window); the chosen button calls
+    // its call-back on `parent`.
+    void showAlert(AlertCallback okCallback, AlertCallback cancelCallback, engine::Layer* parent,
+                   const std::string& text, alertType type);
+
+    // The data start-up, once per process before the first menu: sound volumes from the
+    // player's settings, preloaded sounds and sprite sheets, and the master-data import.
+    void initData();
 
     // Progression formulas. Callers pass a stored level plus one (a stored 0 is level 1);
     // party levels go to abilityPercent as stored and to abilityPrice plus one.

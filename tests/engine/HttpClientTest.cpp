@@ -9,13 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "support/HttpLoopbackServer.h"
-#include "support/HttpResponseCollector.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "support/HttpLoopbackServer.h"
+#include "support/HttpResponseCollector.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "support/HttpLoopbackServer.h"
-#include "support/HttpResponseCollector.h"
 #include "HttpsTestAuthority.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "support/HttpLoopbackServer.h"
+#include "support/HttpResponseCollector.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

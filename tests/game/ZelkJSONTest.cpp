@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "ZelkJSON.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "support/HttpLoopbackServer.h"
 #include "support/HttpResponseCollector.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/base/String.h"
 
 namespace {
 

@@ -1,0 +1,42 @@
+#include "AppDelegate.h"
+
+#include <typeinfo>
+
+#include "GameController.h"
+#include "MenuScene.h"
+#include "SplashScene.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/FileUtils.h"
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    engine::Director& director = engine::Director::instance();
+    director.setContentScaleFactor(kContentScale);
+    director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
+    engine::FileUtils::instance().setSearchPaths({"HD"});
+
+    engine::Platform platform = engine::Device::getPlatform();
+    if (platform == engine::Platform::IPhone || platform == engine::Platform::IPad) {
+        GameController::sharedInstance()->initData();
+        director.runWithScene(MenuScene::scene());
+    } else {
+        director.runWithScene(SplashScene::scene());
+    }
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    GameController::sharedInstance()->setAppBGTime();
+    engine::Director::instance().stopAnimation();
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    engine::AudioEngine::instance().resumeBackgroundMusic();
+    // Only the menu itself recounts; a battle, or a page derived from the menu, is left alone.
+    engine::Node* top = GameController::sharedInstance()->getRunningScene();
+    if (top && typeid(*top) == typeid(MenuScene))
+        static_cast<MenuScene*>(top)->stateCheck();
+}

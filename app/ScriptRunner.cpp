@@ -1,0 +1,191 @@
+#include "ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "NodeDump.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+// Output files may name folders that do not exist yet.
+bool prepareOutput(const std::string& path, std::string& reason) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, error);
+    if (error) {
+        reason = "cannot create " + parent.string() + ": " + error.message();
+        return false;
+    }
+    return true;
+}
+
+bool writeText(const std::string& path, const std::string& text, std::string& reason) {
+    if (!prepareOutput(path, reason))
+        return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        reason = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool showsText(const engine::Node* node, const std::string& text) {
+    if (!node->isVisible())
+        return false;
+    auto* label = dynamic_cast<const engine::LabelBMFont*>(node);
+    if (label && label->getString() == text)
+        return true;
+    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
+                       [&](const engine::Node* child) { return showsText(child, text); });
+}
+
+void collectItems(engine::Node* node, const std::string& text, engine::MenuItem*& found) {
+    if (!node->isVisible())
+        return;
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node); item && showsText(item, text)) {
+        found = item;
+    }
+    for (engine::Node* child : node->getChildren())
+        collectItems(child, text, found);
+}
+
+}  // namespace
+
+engine::MenuItem* ScriptRunner::findMenuItemWithText(engine::Node* root, const std::string& text) {
+    engine::MenuItem* found = nullptr;
+    if (root)
+        collectItems(root, text, found);
+    return found;
+}
+
+bool ScriptRunner::run(const Script& script, std::string& error) {
+    for (const ScriptCommand& command : script.commands) {
+        if (command.kind == Kind::Quit)
+            return true;
+        std::string reason;
+        if (!execute(command, reason)) {
+            error = "line " + std::to_string(command.line) + ": " + reason;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
+    const std::vector<double>& n = command.numbers;
+    switch (command.kind) {
+        case Kind::Wait:
+            backend_.stepSeconds(n[0]);
+            return true;
+        case Kind::Tap:
+            tap(static_cast<float>(n[0]), static_cast<float>(n[1]));
+            return true;
+        case Kind::Drag:
+            drag(static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
+                 static_cast<float>(n[3]), n[4]);
+            return true;
+        case Kind::TapText:
+            return tapText(command.text, reason);
+        case Kind::Type:
+            return typeText(command.text, reason);
+        case Kind::Back:
+            backend_.backKey();
+            backend_.stepFrames(1);
+            return true;
+        case Kind::Background:
+            backend_.enterBackground();
+            return true;
+        case Kind::Foreground:
+            backend_.enterForeground();
+            backend_.stepFrames(1);
+            return true;
+        case Kind::Clock:
+            engine::Clock::advance(static_cast<int64_t>(std::llround(n[0])));
+            return true;
+        case Kind::Screenshot:
+            return screenshot(command.text, reason);
+        case Kind::Dump:
+            return dump(command.text, reason);
+        case Kind::Log:
+            return writeLog(command.text, reason);
+        case Kind::Quit:
+            return true;
+    }
+    return true;
+}
+
+// Down and up in separate frames, so the pressed look and the release are both seen.
+void ScriptRunner::tap(float x, float y) {
+    backend_.touchDown(engine::Point(x, y));
+    backend_.stepFrames(1);
+    backend_.touchUp(engine::Point(x, y));
+    backend_.stepFrames(1);
+}
+
+void ScriptRunner::drag(float x1, float y1, float x2, float y2, double seconds) {
+    int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    backend_.touchDown(engine::Point(x1, y1));
+    backend_.stepFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        backend_.touchMove(engine::Point(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
+        backend_.stepFrames(1);
+    }
+    backend_.touchUp(engine::Point(x2, y2));
+    backend_.stepFrames(1);
+}
+
+bool ScriptRunner::tapText(const std::string& text, std::string& reason) {
+    engine::MenuItem* item =
+        findMenuItemWithText(engine::Director::instance().getRunningScene(), text);
+    if (!item) {
+        reason = "no visible menu item shows \"" + text + "\"";
+        return false;
+    }
+    const engine::Size& size = item->getContentSize();
+    engine::Point centre =
+        item->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    tap(centre.x, centre.y);
+    return true;
+}
+
+bool ScriptRunner::screenshot(const std::string& path, std::string& reason) {
+    if (!prepareOutput(path, reason))
+        return false;
+    if (!backend_.saveScreenshot(path)) {
+        reason = "cannot save the screenshot " + path;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::dump(const std::string& path, std::string& reason) {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) {
+        reason = "no scene is running";
+        return false;
+    }
+    return writeText(path, NodeDump::dump(scene).dump(2) + "\n", reason);
+}
+
+bool ScriptRunner::writeLog(const std::string& path, std::string& reason) {
+    std::string text = engine::AudioEngine::instance().getCallLogText() +
+                       engine::HttpClient::getInstance()->getRequestLogText();
+    return writeText(path, text, reason);
+}
