@@ -40,7 +40,8 @@ class FrameNode : public Node, public FrameDisplayTarget, public FlipTarget {
         auto* node = new FrameNode();
         return finishCreate(node, node->init());
     }
-    void setDisplayFrame(Ref* frame) override { frame_ = frame; }
+    ~FrameNode() override { assignRetained(frame_, static_cast<Ref*>(nullptr)); }
+    void setDisplayFrame(Ref* frame) override { assignRetained(frame_, frame); }
     Ref* getDisplayFrame() const override { return frame_; }
     void setFlipX(bool flipped) override { flipX = flipped; }
     void setFlipY(bool flipped) override { flipY = flipped; }

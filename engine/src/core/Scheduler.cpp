@@ -209,7 +209,8 @@ void Scheduler::stepTimer(TargetRecord& record, std::size_t index, double dt) {
     record.timers[index].elapsed += dt;
     while (true) {
         Timer& timer = record.timers[index];
-        if (timer.removed || record.paused)
+        // Fresh: the call-back scheduled the selector again; that starts next step.
+        if (timer.removed || timer.fresh || record.paused)
             return;
         double due = timer.delayPending ? timer.delay : timer.interval;
         bool everyFrame = due <= 0;

@@ -4,8 +4,8 @@ namespace engine {
 
 class Ref;
 
-// A node that shows one frame of a frame animation at a time (the sprite). Animate
-// drives any target that implements it.
+// A node that shows one frame of a frame animation at a time (the sprite) and
+// retains the frame it shows. Animate drives any target that implements it.
 class FrameDisplayTarget {
   public:
     virtual ~FrameDisplayTarget() = default;
