@@ -136,6 +136,13 @@ TEST_F(RenderRenderer, ScissorClipsNestsAndRestores) {
     EXPECT_TRUE(near(at(205, 205), kBlack));  // the disjoint clip drew nothing
     EXPECT_TRUE(near(at(310, 560), kWhite));  // no clip after the last pop
     EXPECT_TRUE(near(at(111, 50), kBlack));   // just right of the outer clip
+
+    // A rectangle given with a negative size clips to the same area.
+    renderer()->pushScissor(Rect(250, 250, -20, -20));
+    fill(renderer(), Rect(0, 0, 320, 568), kBlue);
+    renderer()->popScissor();
+    EXPECT_TRUE(near(at(240, 240), kBlue));
+    EXPECT_TRUE(near(at(251, 240), kBlack));
 }
 
 TEST_F(RenderRenderer, RenderTargetMapsItsOwnSizeAndDrawsBack) {

@@ -8,8 +8,10 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -84,6 +86,38 @@ int RenderTest::logLinesWith(const std::string& text) const {
     for (const std::string& line : logLines_)
         count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
+}
+
+bool TestApplication::applicationDidFinishLaunching() {
+    scene = Scene::create();
+    if (!scene)
+        return false;
+    Director::instance().runWithScene(scene);
+    return true;
+}
+
+void SceneTest::SetUp() {
+    RenderTest::SetUp();
+    Director::instance().reset();
+    Director::instance().setDesignResolutionSize(320, 568);
+    Director::instance().setContentScaleFactor(2);
+}
+
+void SceneTest::TearDown() {
+    Director::instance().reset();
+    backend_.reset();
+    Director::instance().setContentScaleFactor(1);
+    RenderTest::TearDown();
+}
+
+void SceneTest::startBackend() {
+    backend_ = std::make_unique<HeadlessBackend>();
+    ASSERT_TRUE(backend_->isReady()) << backend_->getError();
+    ASSERT_TRUE(backend_->launch(application_));
+}
+
+Color4B SceneTest::at(float x, float y) const {
+    return backend_->pixelAt(static_cast<int>(x * 2), static_cast<int>(1136 - y * 2));
 }
 
 }  // namespace rendertest

@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/Application.h"
+#include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/HeadlessSurface.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/Scene.h"
 
 namespace rendertest {
 
@@ -52,6 +55,35 @@ class RenderTest : public ::testing::Test {
   private:
     std::string savedRoot_;
     std::vector<std::string> savedSearchPaths_;
+};
+
+// Runs one empty scene and records the notices it gets.
+class TestApplication : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override { notices.push_back("background"); }
+    void applicationWillEnterForeground() override { notices.push_back("foreground"); }
+
+    engine::Scene* scene = nullptr;
+    std::vector<std::string> notices;
+};
+
+// A headless backend running a scene at content scale 2 in the 320 × 568 design space.
+class SceneTest : public RenderTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the backend and launches the application; write fixture files first.
+    void startBackend();
+    engine::Scene* scene() const { return application_.scene; }
+    // Draws one frame.
+    void drawFrame() { backend_->stepFrames(1); }
+    // The pixel under a design point of the last frame.
+    engine::Color4B at(float x, float y) const;
+
+    std::unique_ptr<engine::HeadlessBackend> backend_;
+    TestApplication application_;
 };
 
 }  // namespace rendertest

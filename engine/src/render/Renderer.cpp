@@ -209,10 +209,22 @@ void Renderer::drawTexturedQuad(Texture2D* texture, const TexturedQuad& quad, Co
     }
     const SDL_Color vertexColor = toVertexColor(color, batch.premultiply);
     const int first = static_cast<int>(batch.vertices.size());
-    for (const QuadVertex& corner : quad) {
-        const Point pixel = pointToPixel(corner.position);
-        batch.vertices.push_back(
-            {{pixel.x, pixel.y}, vertexColor, {corner.texCoord.x, corner.texCoord.y}});
+    auto addVertex = [&](Point position, Point texCoord) {
+        const Point pixel = pointToPixel(position);
+        batch.vertices.push_back({{pixel.x, pixel.y}, vertexColor, {texCoord.x, texCoord.y}});
+    };
+    for (const QuadVertex& corner : quad)
+        addVertex(corner.position, corner.texCoord);
+    // SDL's software renderer copies a two-triangle rectangle as a plain blit and
+    // then loses a quarter turn of the texture coordinates (packed rotated frames).
+    // Four triangles around the centre are never taken for such a rectangle.
+    const Point alongBottom = quad[1].texCoord - quad[0].texCoord;
+    if (std::fabs(alongBottom.y) > std::fabs(alongBottom.x)) {
+        addVertex((quad[0].position + quad[3].position) / 2,
+                  (quad[0].texCoord + quad[3].texCoord) / 2);
+        for (int index : {0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0, 4})
+            batch.indices.push_back(first + index);
+        return;
     }
     for (int index : {0, 1, 2, 2, 1, 3})
         batch.indices.push_back(first + index);
@@ -239,8 +251,13 @@ void Renderer::drawColoredQuad(const ColoredQuad& corners, Color4B color, BlendF
 
 void Renderer::pushScissor(const Rect& worldRect) {
     flush();
-    const Point topLeft = pointToPixel({worldRect.getMinX(), worldRect.getMaxY()});
-    const Point bottomRight = pointToPixel({worldRect.getMaxX(), worldRect.getMinY()});
+    // A rectangle with a negative width or height (a mirrored node's) covers the same area.
+    const float left = std::min(worldRect.getMinX(), worldRect.getMaxX());
+    const float right = std::max(worldRect.getMinX(), worldRect.getMaxX());
+    const float bottom = std::min(worldRect.getMinY(), worldRect.getMaxY());
+    const float top = std::max(worldRect.getMinY(), worldRect.getMaxY());
+    const Point topLeft = pointToPixel({left, top});
+    const Point bottomRight = pointToPixel({right, bottom});
     PixelRect rect;
     rect.x = static_cast<int>(std::lround(topLeft.x));
     rect.y = static_cast<int>(std::lround(topLeft.y));

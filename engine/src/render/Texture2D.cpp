@@ -93,6 +93,8 @@ void Texture2D::attach(Renderer* renderer, SDL_Texture* texture, int width, int 
     width_ = width;
     height_ = height;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        texture_, renderer->isSmoothTextures() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     renderer_->registerTexture(this);
 }
 

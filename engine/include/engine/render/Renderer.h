@@ -50,6 +50,11 @@ class Renderer {
     int getTargetPixelHeight() const;
     Point pointToPixel(Point world) const;
 
+    // Textures made from now on are filtered when scaled; otherwise the nearest pixel
+    // is taken, which keeps headless pictures exact.
+    void setSmoothTextures(bool smooth) { smoothTextures_ = smooth; }
+    bool isSmoothTextures() const { return smoothTextures_; }
+
     void clear(Color4B color);
     void present();
 
@@ -112,6 +117,7 @@ class Renderer {
     std::vector<TargetState> targets_;
     std::unordered_set<Texture2D*> textures_;
     bool blendFallbackReported_ = false;
+    bool smoothTextures_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class Texture2D;
 // in one call. Children must be sprites of the batch's texture.
 class SpriteBatchNode : public Node {
   public:
-    // Null with one log line when the picture is missing; `capacity` only reserves room.
+    // Null with one log line when the picture is missing. `capacity` is the number of
+    // sprites the caller expects; a batch takes any number.
     static SpriteBatchNode* create(const std::string& file, unsigned capacity = 29);
     static SpriteBatchNode* createWithTexture(Texture2D* texture, unsigned capacity = 29);
     ~SpriteBatchNode() override;

@@ -13,7 +13,10 @@ HeadlessSurface::HeadlessSurface(int width, int height, Size designSize)
     : width_(width), height_(height) {
     // Overrides a driver named in the environment: headless must never open a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    // Only this start: a window opened later in the process picks its own driver.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
     }

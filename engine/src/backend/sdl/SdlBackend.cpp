@@ -32,8 +32,6 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::open(const Options& options) {
     if (window_)
         return true;
-    // Artwork at twice the point size is scaled to the window: smooth, not blocky.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error_ = std::string("no display: ") + SDL_GetError();
         return false;
@@ -64,6 +62,8 @@ bool SdlBackend::open(const Options& options) {
     const Size design = Director::instance().getWinSize();
     renderer_ = std::make_unique<Renderer>(
         sdlRenderer_, design.width > 0 && design.height > 0 ? design : kDefaultDesignSize);
+    // Artwork at twice the point size is scaled to the window: smooth, not blocky.
+    renderer_->setSmoothTextures(true);
     setRenderer(renderer_.get());
     updateFrameSize();
     return true;
