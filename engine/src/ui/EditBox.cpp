@@ -28,18 +28,18 @@ std::string firstCharacters(const std::string& text, std::size_t count) {
 }
 
 // Installed while a box has the focus. SDL calls it as each event is queued, so
-// the keys reach the box without the backend knowing about edit boxes.
+// the keys reach the box without the backend knowing about edit boxes. Keyboard
+// events are queued on the game thread; other threads' events are left alone.
 int watchKeyboard(void*, SDL_Event* event) {
-    EditBox* box = EditBox::getFocused();
-    if (!box)
-        return 0;
     if (event->type == SDL_TEXTINPUT) {
-        box->insertText(event->text.text);
+        if (EditBox* box = EditBox::getFocused())
+            box->insertText(event->text.text);
     } else if (event->type == SDL_KEYDOWN) {
+        EditBox* box = EditBox::getFocused();
         const SDL_Keycode key = event->key.keysym.sym;
-        if (key == SDLK_BACKSPACE)
+        if (box && key == SDLK_BACKSPACE)
             box->deleteBackward();
-        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        else if (box && (key == SDLK_RETURN || key == SDLK_KP_ENTER))
             box->pressReturn();
     }
     return 0;
