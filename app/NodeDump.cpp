@@ -22,8 +22,8 @@ std::string NodeDump::className(const engine::Node* node) {
     return name;
 }
 
-nlohmann::json NodeDump::dump(const engine::Node* node) {
-    using nlohmann::json;
+nlohmann::ordered_json NodeDump::dump(const engine::Node* node) {
+    using json = nlohmann::ordered_json;
     const engine::Rect world =
         node->nodeToWorldTransform().apply(engine::Rect(engine::Point(), node->getContentSize()));
     json entry = {

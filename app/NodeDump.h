@@ -11,7 +11,7 @@ class Node;
 // class (game classes by their own name), tag, z, geometry, looks, label text and children.
 class NodeDump {
   public:
-    static nlohmann::json dump(const engine::Node* node);
+    static nlohmann::ordered_json dump(const engine::Node* node);
     // "MenuScene" for a game class, "Sprite" for an engine class.
     static std::string className(const engine::Node* node);
 };

@@ -11,9 +11,10 @@
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/WidgetLookup.h"
 
 namespace {
 
@@ -45,34 +46,7 @@ bool writeText(const std::string& path, const std::string& text, std::string& re
     return true;
 }
 
-bool showsText(const engine::Node* node, const std::string& text) {
-    if (!node->isVisible())
-        return false;
-    auto* label = dynamic_cast<const engine::LabelBMFont*>(node);
-    if (label && label->getString() == text)
-        return true;
-    return std::any_of(node->getChildren().begin(), node->getChildren().end(),
-                       [&](const engine::Node* child) { return showsText(child, text); });
-}
-
-void collectItems(engine::Node* node, const std::string& text, engine::MenuItem*& found) {
-    if (!node->isVisible())
-        return;
-    if (auto* item = dynamic_cast<engine::MenuItem*>(node); item && showsText(item, text)) {
-        found = item;
-    }
-    for (engine::Node* child : node->getChildren())
-        collectItems(child, text, found);
-}
-
 }  // namespace
-
-engine::MenuItem* ScriptRunner::findMenuItemWithText(engine::Node* root, const std::string& text) {
-    engine::MenuItem* found = nullptr;
-    if (root)
-        collectItems(root, text, found);
-    return found;
-}
 
 bool ScriptRunner::run(const Script& script, std::string& error) {
     for (const ScriptCommand& command : script.commands) {
@@ -152,16 +126,26 @@ void ScriptRunner::drag(float x1, float y1, float x2, float y2, double seconds) 
 }
 
 bool ScriptRunner::tapText(const std::string& text, std::string& reason) {
-    engine::MenuItem* item =
-        findMenuItemWithText(engine::Director::instance().getRunningScene(), text);
+    engine::MenuItem* item = engine::WidgetLookup::menuItemWithText(
+        engine::Director::instance().getRunningScene(), text);
     if (!item) {
         reason = "no visible menu item shows \"" + text + "\"";
         return false;
     }
-    const engine::Size& size = item->getContentSize();
-    engine::Point centre =
-        item->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    engine::Point centre = engine::WidgetLookup::worldCentre(item);
     tap(centre.x, centre.y);
+    return true;
+}
+
+bool ScriptRunner::typeText(const std::string& text, std::string& reason) {
+    engine::EditBox* box =
+        engine::WidgetLookup::editBoxForTyping(engine::Director::instance().getRunningScene());
+    if (!box) {
+        reason = "no focused or single edit box to type into";
+        return false;
+    }
+    box->setText(text);
+    backend_.stepFrames(1);
     return true;
 }
 

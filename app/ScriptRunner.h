@@ -6,9 +6,7 @@
 
 namespace engine {
 class HeadlessBackend;
-class Node;
-class MenuItem;
-}  // namespace engine
+}
 
 // Carries out a headless script against a launched backend, one command after
 // the other, in virtual time.
@@ -19,9 +17,6 @@ class ScriptRunner {
     // False with "line N: reason" in `error` for the first command that could not be
     // carried out; the commands before it have run. Stops early at `quit`.
     bool run(const Script& script, std::string& error);
-
-    // The visible menu item drawn last whose label shows `text`, or null.
-    static engine::MenuItem* findMenuItemWithText(engine::Node* root, const std::string& text);
 
   private:
     bool execute(const ScriptCommand& command, std::string& reason);

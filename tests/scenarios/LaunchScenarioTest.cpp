@@ -42,8 +42,8 @@ class LaunchScenario : public ::testing::Test {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
             SQLITE_OK) {
-            for (const char* table :
-                 {"PlayerParameter", "EnemyData", "AreaData", "StageData", "WavaData", "PartyData"}) {
+            for (const char* table : {"PlayerParameter", "EnemyData", "AreaData", "StageData",
+                                      "WavaData", "PartyData"}) {
                 sqlite3_stmt* statement = nullptr;
                 std::string sql = std::string("select count(*) from ") + table;
                 if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&

@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameController.h"
+#include "GameShellTest.h"
+#include "ZelkAlertView.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/WidgetLookup.h"
+
+namespace {
+
+// The layer that opens the alerts: it claims every touch that reaches it, at priority 0.
+class OwnerLayer : public engine::Layer {
+  public:
+    static OwnerLayer* create() {
+        auto* layer = new OwnerLayer();
+        return engine::finishCreate(layer, layer->init());
+    }
+    bool init() override {
+        if (!engine::Layer::init())
+            return false;
+        setTouchMode(engine::TouchMode::OneByOne);
+        setTouchEnabled(true);
+        return true;
+    }
+    bool touchBegan(engine::Touch*) override {
+        events.push_back("owner touched");
+        return true;
+    }
+    void okPressed() { events.push_back(alertStillOpen() ? "ok, alert open" : "ok, alert gone"); }
+    void cancelPressed() { events.push_back("cancel"); }
+    void openNextAlert() {
+        events.push_back("next");
+        GameController::sharedInstance()->showAlert(
+            nullptr, alertCallback(&OwnerLayer::cancelPressed), this, "Sure?", alertTypeOkCancel);
+    }
+    bool alertStillOpen() const {
+        return std::any_of(getChildren().begin(), getChildren().end(), [](engine::Node* child) {
+            return dynamic_cast<ZelkAlertView*>(child) != nullptr;
+        });
+    }
+
+    std::vector<std::string> events;
+};
+
+class SceneWithOwner : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override {
+        engine::Director& director = engine::Director::instance();
+        director.setContentScaleFactor(2);
+        director.setDesignResolutionSize(320, 568);
+        engine::Scene* scene = engine::Scene::create();
+        owner = OwnerLayer::create();
+        scene->addChild(owner);
+        director.runWithScene(scene);
+        return true;
+    }
+    OwnerLayer* owner = nullptr;
+};
+
+class AlertViewTest : public GameShellTest {
+  protected:
+    void SetUp() override {
+        GameShellTest::SetUp();
+        launch(app);
+    }
+    OwnerLayer& owner() { return *app.owner; }
+    ZelkAlertView* openAlert(AlertCallback ok, AlertCallback cancel, alertType type) {
+        GameController::sharedInstance()->showAlert(ok, cancel, app.owner, "Spend 1 jewel?", type);
+        ZelkAlertView* alert = nullptr;
+        for (engine::Node* child : owner().getChildren())
+            if (auto* found = dynamic_cast<ZelkAlertView*>(child))
+                alert = found;
+        runSeconds(0.5);  // the box has grown to full size
+        return alert;
+    }
+    void tapButton(const std::string& caption) {
+        engine::MenuItem* button = engine::WidgetLookup::menuItemWithText(
+            engine::Director::instance().getRunningScene(), caption);
+        ASSERT_NE(button, nullptr) << caption;
+        tap(engine::WidgetLookup::worldCentre(button));
+        runSeconds(0.1);
+    }
+    int effectsPlayed(const std::string& file) {
+        const auto& log = engine::AudioEngine::instance().getCallLog();
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const auto& call) {
+            return call.operation == engine::AudioOperation::PlayEffect && call.file == file;
+        }));
+    }
+
+    SceneWithOwner app;
+};
+
+}  // namespace
+
+TEST_F(AlertViewTest, SitsAboveEverythingAtTheWindowCentre) {
+    ZelkAlertView* alert = openAlert(nullptr, nullptr, alertTypeOk);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getZOrder(), 999);
+    EXPECT_EQ(alert->getPosition(), engine::Point(160, 284));
+    EXPECT_EQ(owner().getChildren().back(), alert);
+    EXPECT_EQ(alert->getTouchPriority(), owner().getTouchPriority() - 1);
+    EXPECT_FLOAT_EQ(alert->getChildByTag(ZelkAlertView::kBoxTag)->getScaleX(), 1.0f);
+}
+
+TEST_F(AlertViewTest, OkCallsBackOnceBeforeTheAlertGoes) {
+    openAlert(alertCallback(&OwnerLayer::okPressed), alertCallback(&OwnerLayer::cancelPressed),
+              alertTypeOkCancel);
+    tapButton("OK");
+    EXPECT_EQ(owner().events, std::vector<std::string>{"ok, alert open"});
+    EXPECT_FALSE(owner().alertStillOpen());
+    EXPECT_EQ(effectsPlayed("System_BtnPush.wav"), 1);
+}
+
+TEST_F(AlertViewTest, CancelAndEmptyCallbacks) {
+    openAlert(alertCallback(&OwnerLayer::okPressed), alertCallback(&OwnerLayer::cancelPressed),
+              alertTypeOkCancel);
+    tapButton("CANCEL");
+    EXPECT_EQ(owner().events, std::vector<std::string>{"cancel"});
+
+    openAlert(nullptr, nullptr, alertTypeOk);
+    tapButton("OK");
+    EXPECT_EQ(owner().events, std::vector<std::string>{"cancel"});
+    EXPECT_FALSE(owner().alertStillOpen());
+}
+
+TEST_F(AlertViewTest, SwallowsTouchesMeantForTheLayerBehind) {
+    tap(engine::Point(10, 10));
+    EXPECT_EQ(owner().events, std::vector<std::string>{"owner touched"});
+    openAlert(alertCallback(&OwnerLayer::okPressed), nullptr, alertTypeOk);
+    tap(engine::Point(10, 10));
+    tap(engine::Point(160, 500));
+    EXPECT_EQ(owner().events, std::vector<std::string>{"owner touched"});
+    EXPECT_TRUE(owner().alertStillOpen());
+}
+
+TEST_F(AlertViewTest, ACallbackMayOpenTheNextAlert) {
+    openAlert(alertCallback(&OwnerLayer::openNextAlert), nullptr, alertTypeOk);
+    tapButton("OK");
+    EXPECT_TRUE(owner().alertStillOpen());
+    runSeconds(0.5);
+    tapButton("CANCEL");
+    EXPECT_EQ(owner().events, (std::vector<std::string>{"next", "cancel"}));
+    EXPECT_FALSE(owner().alertStillOpen());
+}
