@@ -12,6 +12,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Director.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -20,6 +21,12 @@
 namespace {
 
 enum ExitCode { kOk = 0, kScriptFailed = 1, kUsage = 2, kCannotStart = 3 };
+
+// Ends the run before the backend goes: the scene exits and what the last frame left in
+// the autorelease pool is freed while the renderer still exists.
+struct EndRunOnExit {
+    ~EndRunOnExit() { engine::Director::instance().reset(); }
+};
 
 bool applyOptions(const LaunchOptions& options, std::string& error) {
     engine::FileUtils& files = engine::FileUtils::instance();
@@ -76,6 +83,7 @@ int runHeadless(const LaunchOptions& options) {
         std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
         return kCannotStart;
     }
+    EndRunOnExit endRun;
     AppDelegate application;
     if (!backend.launch(application)) {
         std::fprintf(stderr, "kavosta: the game did not launch\n");
@@ -103,6 +111,7 @@ int runWindow(const LaunchOptions& options) {
         return kCannotStart;
     }
     engine::AudioEngine::instance().useBackend(engine::AudioEngine::Backend::Mixer);
+    EndRunOnExit endRun;
     AppDelegate application;
     int code = backend.run(application);
     engine::AudioEngine::instance().end();

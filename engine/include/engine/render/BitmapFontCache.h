@@ -18,6 +18,8 @@ class BitmapFontCache {
 
   private:
     BitmapFontCache() = default;
+    // The fonts are plain data, safe to free while the process exits.
+    ~BitmapFontCache() { removeAllFonts(); }
     std::unordered_map<std::string, BitmapFont*> fonts_;
 };
 
