@@ -41,6 +41,15 @@ bool SdlBackend::open(const Options& options) {
         error_ = std::string("no display: ") + SDL_GetError();
         return false;
     }
+    // Without a real display SDL falls back to drivers that show nothing; a window there
+    // would run unseen, so they count only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") &&
+        (!requested || SDL_strcasecmp(requested, driver.c_str()) != 0)) {
+        error_ = "no display (only SDL's " + driver + " video driver is available)";
+        return false;
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
