@@ -390,4 +390,10 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld, uint8
 
 void Node::draw(Renderer*, const AffineTransform&, uint8_t, Color3B) {}
 
+void Node::coverWindow() {
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(Director::instance().getWinSize());
+}
+
 }  // namespace engine

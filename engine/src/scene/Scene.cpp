@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() {
@@ -12,9 +10,7 @@ Scene* Scene::create() {
 bool Scene::init() {
     if (!Node::init())
         return false;
-    ignoreAnchorPointForPosition(true);
-    setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(Director::instance().getWinSize());
+    coverWindow();
     return true;
 }
 

@@ -168,6 +168,8 @@ class Node : public Ref {
 
   protected:
     Node();
+    // Scenes and layers: the window's size, placed by their origin, turning about the centre.
+    void coverWindow();
 
   private:
     void insertChild(Node* child);
