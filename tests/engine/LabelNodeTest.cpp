@@ -6,13 +6,12 @@
 #include "engine/render/LayerColor.h"
 
 using namespace engine;
+using rendertest::kBlack;
+using rendertest::kGreen;
+using rendertest::kWhite;
 using rendertest::near;
 
 namespace {
-
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
 
 // 'A' is a white 8 × 12 pixel block and 'B' a green one on page 0, 'C' a white one on
 // page 1; each advances 10 pixels and lines are 16 pixels: 5 and 8 points.

@@ -10,7 +10,7 @@
 // a design point is 2 x 2 pixels.
 class MenuDrawingTest : public rendertest::SceneTest {
   protected:
-    static constexpr engine::Color4B kBlack{0, 0, 0, 255};
+    static constexpr engine::Color4B kBlack = rendertest::kBlack;
 
     void TearDown() override {
         engine::BitmapFontCache::instance().removeAllFonts();

@@ -8,14 +8,13 @@
 #include "engine/ui/MenuItemToggle.h"
 
 using namespace engine;
+using rendertest::kBlue;
+using rendertest::kGreen;
+using rendertest::kRed;
+using rendertest::kWhite;
 using rendertest::near;
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
 
 // 100 x 60 pixel pictures: 50 x 30 points.
 class MenuItemLook : public MenuDrawingTest {

@@ -10,13 +10,12 @@
 #include "engine/render/Renderer.h"
 
 using namespace engine;
+using rendertest::kBlack;
+using rendertest::kGreen;
+using rendertest::kRed;
 using rendertest::near;
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
 
 // Clips its children to its content rectangle in world points from its own visit,
 // the way a game node that clips without being a clipping node does.

@@ -6,6 +6,11 @@
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
+using rendertest::kBlack;
+using rendertest::kBlue;
+using rendertest::kGreen;
+using rendertest::kRed;
+using rendertest::kWhite;
 using rendertest::near;
 
 namespace {
@@ -28,12 +33,6 @@ Texture2D* quadrantTexture(Renderer* renderer) {
     const uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
     return Texture2D::createWithRGBA(renderer, pixels, 2, 2);
 }
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
 
 class RenderRenderer : public rendertest::RenderTest {};
 

@@ -16,6 +16,14 @@
 
 namespace rendertest {
 
+// Opaque colours the drawing tests paint and expect.
+inline constexpr engine::Color4B kRed{255, 0, 0, 255};
+inline constexpr engine::Color4B kGreen{0, 255, 0, 255};
+inline constexpr engine::Color4B kBlue{0, 0, 255, 255};
+inline constexpr engine::Color4B kWhite{255, 255, 255, 255};
+inline constexpr engine::Color4B kBlack{0, 0, 0, 255};
+inline constexpr engine::Color4B kYellow{255, 255, 0, 255};
+
 // A filled rectangle of a test picture, in pixels from the top-left corner.
 struct Patch {
     int x, y, w, h;

@@ -3,11 +3,10 @@
 #include "engine/ui/ScrollView.h"
 
 using namespace engine;
+using rendertest::kRed;
 using rendertest::near;
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
 
 class ScrollViewClip : public MenuDrawingTest {};
 

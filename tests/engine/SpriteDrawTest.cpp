@@ -15,16 +15,15 @@
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
+using rendertest::kBlack;
+using rendertest::kBlue;
+using rendertest::kGreen;
+using rendertest::kRed;
+using rendertest::kWhite;
+using rendertest::kYellow;
 using rendertest::near;
 
 namespace {
-
-constexpr Color4B kRed{255, 0, 0, 255};
-constexpr Color4B kGreen{0, 255, 0, 255};
-constexpr Color4B kBlue{0, 0, 255, 255};
-constexpr Color4B kWhite{255, 255, 255, 255};
-constexpr Color4B kBlack{0, 0, 0, 255};
-constexpr Color4B kYellow{255, 255, 0, 255};
 
 // 40 × 20 pixels, so 20 × 10 points: red, green on top; blue, white below.
 void writeQuadrants(const std::filesystem::path& path) {
