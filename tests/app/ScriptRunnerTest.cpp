@@ -7,7 +7,6 @@
 
 #include "Script.h"
 #include "ScriptRunner.h"
-#include "engine/backend/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -17,37 +16,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "support/TestApplication.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// One button labelled "Play" in the middle of the window, counting its presses.
-class OneButtonApp : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director& director = engine::Director::instance();
-        director.setContentScaleFactor(2);
-        director.setDesignResolutionSize(320, 568);
-        engine::FileUtils::instance().setSearchPaths({"HD"});
-        engine::Scene* scene = engine::Scene::create();
-        engine::MenuItemImage* button = engine::MenuItemImage::create(
-            "Box_OkBtn.png", "Box_OkBtn.png", "", [this](engine::MenuItem*) { ++presses; });
-        engine::LabelBMFont* caption = engine::LabelBMFont::create("Play", "LevelUp.fnt");
-        if (!button || !caption)
-            return false;
-        caption->setPosition(button->getContentSize().width / 2,
-                             button->getContentSize().height / 2);
-        button->addChild(caption);
-        button->setPosition(160, 284);
-        engine::Menu* menu = engine::Menu::createWithItems({button});
-        menu->setPosition(0, 0);
-        scene->addChild(menu);
-        director.runWithScene(scene);
-        return true;
-    }
-    int presses = 0;
-};
 
 class ScriptRunnerTest : public ::testing::Test {
   protected:
@@ -55,10 +28,30 @@ class ScriptRunnerTest : public ::testing::Test {
         dir_ = fs::temp_directory_path() / ("kavosta-runner-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         engine::FileUtils::instance().setResourceRoot(KAVOSTA_SOURCE_DIR "/Resources");
-        engine::Director::instance().reset();
+        engine::FileUtils::instance().setSearchPaths({"HD"});
+        engine::Director& director = engine::Director::instance();
+        director.reset();
+        director.setContentScaleFactor(2);
+        director.setDesignResolutionSize(320, 568);
         backend_ = std::make_unique<engine::HeadlessBackend>();
         ASSERT_TRUE(backend_->isReady());
         ASSERT_TRUE(backend_->launch(app_));
+        addPlayButton();
+    }
+    // One button labelled "Play" in the middle of the window, counting its presses.
+    void addPlayButton() {
+        engine::MenuItemImage* button = engine::MenuItemImage::create(
+            "Box_OkBtn.png", "Box_OkBtn.png", "", [this](engine::MenuItem*) { ++presses_; });
+        engine::LabelBMFont* caption = engine::LabelBMFont::create("Play", "LevelUp.fnt");
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(caption, nullptr);
+        caption->setPosition(button->getContentSize().width / 2,
+                             button->getContentSize().height / 2);
+        button->addChild(caption);
+        button->setPosition(160, 284);
+        engine::Menu* menu = engine::Menu::createWithItems({button});
+        menu->setPosition(0, 0);
+        app_.scene->addChild(menu);
     }
     void TearDown() override {
         engine::Director::instance().reset();
@@ -75,7 +68,8 @@ class ScriptRunnerTest : public ::testing::Test {
     std::string path(const std::string& name) { return (dir_ / name).string(); }
 
     fs::path dir_;
-    OneButtonApp app_;
+    TestApplication app_;
+    int presses_ = 0;
     std::unique_ptr<engine::HeadlessBackend> backend_;
 };
 
@@ -90,8 +84,7 @@ TEST_F(ScriptRunnerTest, TapsDumpsAndPhotographs) {
                 "\nquit\ntap-text Nothing\n",
             error))
         << error;
-    EXPECT_EQ(app_.presses, 2)
-        << "two taps on the button; the miss and the drag off it press nothing";
+    EXPECT_EQ(presses_, 2) << "two taps on the button; the miss and the drag off it press nothing";
 
     std::ifstream in(path("tree.json"));
     nlohmann::json tree = nlohmann::json::parse(in);
@@ -114,5 +107,5 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstCommandThatCannotBeCarriedOut) {
     std::string error;
     EXPECT_FALSE(run("wait 0.1\ntap-text Play\ntype hello\ntap-text Play\n", error));
     EXPECT_EQ(error, "line 3: no focused or single edit box to type into");
-    EXPECT_EQ(app_.presses, 1);
+    EXPECT_EQ(presses_, 1);
 }

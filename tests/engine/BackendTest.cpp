@@ -53,7 +53,7 @@ class InputLayer : public Layer {
 };
 
 // Stops the frame loop in the background, as the game does.
-class StoppingApplication : public rendertest::TestApplication {
+class StoppingApplication : public TestApplication {
   public:
     void applicationDidEnterBackground() override {
         TestApplication::applicationDidEnterBackground();
@@ -184,7 +184,7 @@ TEST(BackendWindow, RunsRealTimeFramesUntilQuit) {
     EXPECT_EQ(Director::instance().getFrameSize(), Size(360, 640));
 
     // Quits from inside the loop once a tenth of a second of real time has passed.
-    class QuittingApplication : public rendertest::TestApplication {
+    class QuittingApplication : public TestApplication {
       public:
         explicit QuittingApplication(SdlBackend& backend) : backend_(backend) {}
         bool applicationDidFinishLaunching() override {

@@ -88,14 +88,6 @@ int RenderTest::logLinesWith(const std::string& text) const {
     return count;
 }
 
-bool TestApplication::applicationDidFinishLaunching() {
-    scene = Scene::create();
-    if (!scene)
-        return false;
-    Director::instance().runWithScene(scene);
-    return true;
-}
-
 void SceneTest::SetUp() {
     RenderTest::SetUp();
     Director::instance().reset();

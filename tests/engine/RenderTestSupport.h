@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/HeadlessSurface.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "support/TestApplication.h"
 
 namespace rendertest {
 
@@ -63,17 +63,6 @@ class RenderTest : public ::testing::Test {
   private:
     std::string savedRoot_;
     std::vector<std::string> savedSearchPaths_;
-};
-
-// Runs one empty scene and records the notices it gets.
-class TestApplication : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override { notices.push_back("background"); }
-    void applicationWillEnterForeground() override { notices.push_back("foreground"); }
-
-    engine::Scene* scene = nullptr;
-    std::vector<std::string> notices;
 };
 
 // A headless backend running a scene at content scale 2 in the 320 × 568 design space.

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -47,30 +48,17 @@ class OwnerLayer : public engine::Layer {
     std::vector<std::string> events;
 };
 
-class SceneWithOwner : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director& director = engine::Director::instance();
-        director.setContentScaleFactor(2);
-        director.setDesignResolutionSize(320, 568);
-        engine::Scene* scene = engine::Scene::create();
-        owner = OwnerLayer::create();
-        scene->addChild(owner);
-        director.runWithScene(scene);
-        return true;
-    }
-    OwnerLayer* owner = nullptr;
-};
-
 class AlertViewTest : public GameShellTest {
   protected:
     void SetUp() override {
         GameShellTest::SetUp();
         launch(app);
+        owner_ = OwnerLayer::create();
+        app.scene->addChild(owner_);
     }
-    OwnerLayer& owner() { return *app.owner; }
+    OwnerLayer& owner() { return *owner_; }
     ZelkAlertView* openAlert(AlertCallback ok, AlertCallback cancel, alertType type) {
-        GameController::sharedInstance()->showAlert(ok, cancel, app.owner, "Spend 1 jewel?", type);
+        GameController::sharedInstance()->showAlert(ok, cancel, owner_, "Spend 1 jewel?", type);
         ZelkAlertView* alert = nullptr;
         for (engine::Node* child : owner().getChildren())
             if (auto* found = dynamic_cast<ZelkAlertView*>(child))
@@ -92,7 +80,8 @@ class AlertViewTest : public GameShellTest {
         }));
     }
 
-    SceneWithOwner app;
+    TestApplication app;
+    OwnerLayer* owner_ = nullptr;
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ void GameShellTest::SetUp() {
     engine::Clock::set(1'767'000'000);
     engine::AudioEngine::instance().clearCallLog();
     engine::Director::instance().reset();
+    engine::Director::instance().setContentScaleFactor(2);
+    engine::Director::instance().setDesignResolutionSize(320, 568);
     backend_ = std::make_unique<engine::HeadlessBackend>();
     ASSERT_TRUE(backend_->isReady()) << backend_->getError();
 }

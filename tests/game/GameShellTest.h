@@ -12,7 +12,7 @@
 
 // The game as it runs headless: the real resources behind the "HD" search path, a
 // fresh writable directory, a clean Director and the headless backend drawing at
-// content scale 2. Everything is put back afterwards.
+// content scale 2 in the 320 x 568 design space. Everything is put back afterwards.
 class GameShellTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -4,8 +4,8 @@
 #include "MenuEx.h"
 #include "MenuItemImageEx.h"
 #include "ScaleLabelBMFont.h"
-#include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -15,26 +15,13 @@ class Counter : public engine::Ref {
     int presses = 0;
 };
 
-class EmptyScene : public engine::Application {
-  public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director& director = engine::Director::instance();
-        director.setContentScaleFactor(2);
-        director.setDesignResolutionSize(320, 568);
-        scene = engine::Scene::create();
-        director.runWithScene(scene);
-        return true;
-    }
-    engine::Scene* scene = nullptr;
-};
-
 class WidgetsTest : public GameShellTest {
   protected:
     void SetUp() override {
         GameShellTest::SetUp();
         launch(app);
     }
-    EmptyScene app;
+    TestApplication app;
 };
 
 }  // namespace
