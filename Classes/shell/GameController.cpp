@@ -71,8 +71,10 @@ engine::Node* GameController::getRunningScene() {
 
 void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCallback,
                                engine::Layer* parent, const std::string& text, alertType type) {
+    if (!parent)
+        return;
     ZelkAlertView* alert = ZelkAlertView::create(okCallback, cancelCallback, parent, text, type);
-    if (!alert || !parent)
+    if (!alert)
         return;
     engine::Size window = engine::Director::instance().getWinSize();
     alert->setPosition(window.width / 2, window.height / 2);
