@@ -3,10 +3,16 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <typeinfo>
 
+#include "NodeState.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/MenuItem.h"
 
@@ -21,6 +27,24 @@ std::string NodeDump::className(const engine::Node* node) {
         name.erase(0, enginePrefix.size());
     return name;
 }
+
+namespace {
+
+// The sheet frame a sprite shows, or the file of its picture when it is no sheet frame.
+std::string pictureOf(const engine::Sprite* sprite) {
+    const engine::SpriteFrame* frame = sprite->getSpriteFrame();
+    if (!frame)
+        return {};
+    std::string name = engine::SpriteFrameCache::instance().nameOfFrame(frame);
+    if (name.empty()) {
+        const std::string path =
+            engine::TextureCache::instance().pathOfTexture(frame->getTexture());
+        name = std::filesystem::path(path).filename().string();
+    }
+    return name;
+}
+
+}  // namespace
 
 nlohmann::ordered_json NodeDump::dump(const engine::Node* node) {
     using json = nlohmann::ordered_json;
@@ -43,6 +67,14 @@ nlohmann::ordered_json NodeDump::dump(const engine::Node* node) {
     }
     if (auto* item = dynamic_cast<const engine::MenuItem*>(node)) {
         entry["enabled"] = item->isEnabled();
+    }
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        const std::string picture = pictureOf(sprite);
+        if (!picture.empty())
+            entry["frame"] = picture;
+    }
+    if (auto* model = dynamic_cast<const NodeState*>(node)) {
+        entry["state"] = model->describeState();
     }
     json children = json::array();
     for (const engine::Node* child : node->getChildren())

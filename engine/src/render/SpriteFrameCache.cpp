@@ -176,6 +176,14 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return found == frames_.end() ? nullptr : found->second;
 }
 
+std::string SpriteFrameCache::nameOfFrame(const SpriteFrame* frame) const {
+    for (const auto& [name, held] : frames_) {
+        if (held == frame)
+            return name;
+    }
+    return {};
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto found = frames_.find(name);
     if (found == frames_.end())

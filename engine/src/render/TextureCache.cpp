@@ -40,6 +40,14 @@ Texture2D* TextureCache::textureForKey(const std::string& file) const {
     return found == textures_.end() ? nullptr : found->second;
 }
 
+std::string TextureCache::pathOfTexture(const Texture2D* texture) const {
+    for (const auto& [path, held] : textures_) {
+        if (held == texture)
+            return path;
+    }
+    return {};
+}
+
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         if (it->second == texture) {

@@ -25,6 +25,9 @@ class SpriteFrameCache {
 
     // Null when no sheet added a frame of that name.
     SpriteFrame* spriteFrameByName(const std::string& name) const;
+    // The name a frame was added under, or "" for a frame the cache does not hold.
+    // A linear search: for dumps and diagnostics, not for drawing.
+    std::string nameOfFrame(const SpriteFrame* frame) const;
 
     void removeSpriteFrameByName(const std::string& name);
     // The frames the sheet added; the sheet may be added again afterwards.

@@ -17,6 +17,9 @@ class TextureCache {
     Texture2D* addImage(const std::string& file);
     // Null when `file` was never loaded.
     Texture2D* textureForKey(const std::string& file) const;
+    // The full path a texture was loaded from, or "" for one the cache does not hold.
+    // A linear search: for dumps and diagnostics, not for drawing.
+    std::string pathOfTexture(const Texture2D* texture) const;
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& file);
     // Drops the textures nothing else holds.
