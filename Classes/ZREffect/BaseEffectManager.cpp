@@ -57,7 +57,11 @@ float BaseEffectManager::scatter() {
 
 void BaseEffectManager::place(BaseEffect* effect, const engine::Point& position, float scale,
                               engine::Node* parent) {
-    (parent ? parent : this)->addChild(effect);
+    if (parent)
+        parent->addChild(effect);
+    // A batch takes only sprites of its own picture; a stand-in for a missing sheet plays here.
+    if (!effect->getParent())
+        addChild(effect);
     effect->setScale(scale);
     effect->effectInPosition(position);
 }

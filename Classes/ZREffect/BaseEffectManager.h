@@ -46,8 +46,8 @@ class BaseEffectManager : public engine::Node {
         E* effect = E::create();
         return effect ? effect->getAnimationTime() : 0;
     }
-    // Adds `effect` to `parent` (this node when null) at `scale` and starts it at
-    // `position`. Returns the effect.
+    // Adds `effect` to `parent` (this node when null, or when the parent refuses it) at
+    // `scale` and starts it at `position`. Returns the effect.
     template <typename E>
     E* startEffect(E* effect, const engine::Point& position = engine::Point(), float scale = 1,
                    engine::Node* parent = nullptr) {
