@@ -41,6 +41,11 @@ bool BaseEffect::init() {
     return true;
 }
 
+void BaseEffect::cleanup() {
+    Sprite::cleanup();
+    setCallBack(nullptr);
+}
+
 void BaseEffect::effectInPosition(const engine::Point& point) {
     setPosition(point);
     engine::SpriteFrameCache::instance().addSpriteFramesWithFile(effectName_ + ".plist");

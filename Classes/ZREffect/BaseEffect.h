@@ -18,6 +18,9 @@ class BaseEffect : public engine::Sprite {
     ~BaseEffect() override;
 
     bool init() override;
+    // A stopped effect never calls back, so it lets go of its callback: a callback that
+    // holds one of the effect's ancestors would otherwise keep the whole tree alive.
+    void cleanup() override;
 
     // The effect must have a parent. `point` is in the parent's coordinates.
     void effectInPosition(const engine::Point& point);

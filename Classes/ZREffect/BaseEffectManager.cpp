@@ -24,6 +24,11 @@ bool BaseEffectManager::init() {
     return true;
 }
 
+void BaseEffectManager::cleanup() {
+    Node::cleanup();
+    setCallBack(nullptr);
+}
+
 void BaseEffectManager::effectInPosition(const engine::Point& point) {
     setPosition(point);
     runAction(engine::Sequence::create(effectDefinition(), engine::RemoveSelf::create()));

@@ -20,6 +20,9 @@ class BaseEffectManager : public engine::Node {
     ~BaseEffectManager() override;
 
     bool init() override;
+    // A stopped effect never calls back, so it lets go of its callback: a callback that
+    // holds one of the effect's ancestors would otherwise keep the whole tree alive.
+    void cleanup() override;
 
     // The manager must have a parent. `point` is in the parent's coordinates.
     virtual void effectInPosition(const engine::Point& point);

@@ -5,8 +5,11 @@
 #include "BaseEffectManager.h"
 #include "EffectBlastJunior.h"
 #include "EffectManager.h"
+#include "EffectMeteor.h"
 #include "EffectSingleFire.h"
 #include "EffectTest.h"
+#include "engine/action/CallFunc.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -138,6 +141,28 @@ TEST_F(EffectFrameworkTest, AComposedEffectTakenAwayEarlyNeverCallsBack) {
 
     play(60);
     EXPECT_TRUE(callbackFrames.empty());
+}
+
+// Leaving a battle mid-spell must free it, even when its callback holds the battle.
+TEST_F(EffectFrameworkTest, EffectsStoppedMidwayLetGoOfCallbacksThatHoldTheirAncestors) {
+    engine::Node* holder = engine::Node::create();
+    holder->retain();
+    field()->addChild(holder);
+    BaseEffect* single = EffectBlastJunior::create();
+    BaseEffectManager* composed = EffectMeteor::create();  // its slash calls back into it
+    holder->addChild(single);
+    holder->addChild(composed);
+    single->setCallBack(engine::CallFunc::create(holder, &engine::Node::removeFromParent));
+    composed->setCallBack(engine::CallFunc::create(holder, &engine::Node::removeFromParent));
+    single->effect();
+    composed->effect();
+    play(10);
+
+    field()->removeChild(holder);
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(holder->getReferenceCount(), 1u);
+    EXPECT_EQ(holder->getChildrenCount(), 2u);
+    holder->release();
 }
 
 }  // namespace
