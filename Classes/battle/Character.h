@@ -37,4 +37,5 @@ class Character : public FigureSprite, public NodeState {
 
   protected:
     Character() = default;
+    using engine::Sprite::init;
 };

@@ -53,6 +53,7 @@ class Enemy : public engine::Node, public NodeState {
 
   protected:
     Enemy() = default;
+    using engine::Node::init;
 
   private:
     void showDamage();

@@ -45,6 +45,7 @@ class Player : public FigureSprite, public NodeState {
 
   protected:
     Player() = default;
+    using engine::Sprite::init;
 
   private:
     int tapCount_ = 0;
