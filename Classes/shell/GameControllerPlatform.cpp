@@ -1,4 +1,5 @@
 #include "GameController.h"
+
 #include "GameModel.h"
 #include "ZelkAdLauncher.h"
 #include "ZelkApp2AppLauncher.h"

@@ -61,14 +61,14 @@ using ShareScreenshot = GameShellTest;
 TEST_F(ShareScreenshot, EachShareLeavesAFreshJpegOfTheRunningScene) {
     TestApplication application;
     launch(application);
-    application.scene->addChild(engine::LayerColor::create(engine::Color4B(200, 0, 0, 255)));
+    application.scene->addChild(engine::LayerColor::create(engine::Color4B{200, 0, 0, 255}));
     GameController::sharedInstance()->postTweet("Cleared!", "https://k.invalid/");
     std::filesystem::path shot = dataDir() / ZelkSocialLauncher::kScreenshotFile;
     std::string first = fileBytes(shot);
     ASSERT_GE(first.size(), 3u);
     EXPECT_EQ(first.substr(0, 3), "\xFF\xD8\xFF") << "a JPEG";
 
-    application.scene->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 200, 255)));
+    application.scene->addChild(engine::LayerColor::create(engine::Color4B{0, 0, 200, 255}));
     GameController::sharedInstance()->postSNS("Join me", "https://k.invalid/");
     EXPECT_NE(fileBytes(shot), first) << "replaced by the second share";
     const std::vector<engine::PlatformCall>& calls =
