@@ -6,7 +6,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +27,20 @@ namespace {
 constexpr const char* kStore = "Zelk/InAppPurchase/ZelkInAppPurchase";
 constexpr const char* kFourStrings =
     "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+// 8-4-4-4-12 lower-case hex digits, version 4, variant 10xx.
+bool isVersion4Uuid(const std::string& text) {
+    if (text.size() != 36 || text[14] != '4' ||
+        std::string("89ab").find(text[19]) == std::string::npos)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? text[i] != '-'
+                   : std::string("0123456789abcdef").find(text[i]) == std::string::npos)
+            return false;
+    }
+    return true;
+}
 
 class DesktopPlatformTest : public ::testing::Test {
   protected:
@@ -231,9 +244,7 @@ TEST_F(DesktopPlatformTest, UtilitiesAnswerFromTheConfigurationAndOpenSsl) {
         "2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f");
     std::string first = call("Zelk/Crypto/ZelkCrypto", "uuid", "()Ljava/lang/String;").asString();
     std::string second = call("Zelk/Crypto/ZelkCrypto", "uuid", "()Ljava/lang/String;").asString();
-    EXPECT_TRUE(std::regex_match(
-        first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << first;
+    EXPECT_TRUE(isVersion4Uuid(first)) << first;
     EXPECT_NE(first, second);
     EXPECT_EQ(call("Zelk/Utility/ZelkUtility", "getAppVersion", "()Ljava/lang/String;").asString(),
               "1.0.0");
