@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-
-namespace engine {
-class Menu;
-}
+#include "LevelUpLayer.h"
 
 // The slot page: the five working marks, each levelled up for gold. A player who has just
 // won the first stage is led through a first, free level-up and on to the party tab.
-class SlotLayer : public engine::Layer {
+class SlotLayer : public LevelUpLayer {
   public:
-    static constexpr int kMenuTag = 2;
-    static constexpr int kButtonTag = 1;
-    static constexpr int kArrowTag = 3;
-
     static SlotLayer* create();
     bool init() override;
 
-    void setControll(bool on);
-    void alertCallBack();
     void pressBtn(engine::Ref* sender);
     void tutorialLevelUp();
     void tutorialParty();
@@ -29,9 +19,4 @@ class SlotLayer : public engine::Layer {
 
   protected:
     SlotLayer() = default;
-
-  private:
-    engine::Menu* menu();
-    void enableButtons(bool onlyFirst);
-    void addArrow(int direction, float y);
 };

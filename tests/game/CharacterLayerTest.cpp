@@ -18,20 +18,11 @@ class CharacterLayerTest : public MenuTest {
         runSeconds(0.1);
     }
     PartyBtn* companion(int type) {
-        engine::Node* list = page<CharacterLayer>()->getChildByTag(CharacterLayer::kMenuTag);
+        engine::Node* list = page<CharacterLayer>()->getChildByTag(LevelUpLayer::kMenuTag);
         for (engine::Node* child : list->getChildren())
             if (auto* button = dynamic_cast<PartyBtn*>(child); button->getAbilityType() == type)
                 return button;
         return nullptr;
-    }
-    std::string label(PartyBtn* button, int tag) {
-        auto* text = dynamic_cast<engine::LabelBMFont*>(button->getChildByTag(tag));
-        return text ? text->getString() : "";
-    }
-    bool tabEnabled(tabBtnIndex index) {
-        auto* tab = dynamic_cast<TabBtn*>(
-            menu()->getChildByTag(MenuScene::kTabMenuTag)->getChildren()[index]);
-        return tab->isEnabled();
     }
 };
 
@@ -45,15 +36,15 @@ TEST_F(CharacterLayerTest, ALevelUpCostsItsPriceAndRaisesTheShownBonus) {
     openParty();
     PartyBtn* milo = companion(0);
     ASSERT_NE(milo, nullptr);
-    EXPECT_EQ(label(milo, PartyBtn::kLevelTag), "1 -> 2");
-    EXPECT_EQ(label(milo, PartyBtn::kPercentTag), "100\uff05 -> 102\uff05");
-    EXPECT_EQ(label(milo, PartyBtn::kPriceTag), "1");
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "1 -> 2");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPercentTag), "100\uff05 -> 102\uff05");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPriceTag), "1");
 
     ASSERT_TRUE(tapText("Milo"));
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 0);
     EXPECT_EQ(GameModel::getPartyLevel(0), 1);
-    EXPECT_EQ(label(milo, PartyBtn::kLevelTag), "2 -> 3");
-    EXPECT_EQ(label(milo, PartyBtn::kPercentTag), "102\uff05 -> 104\uff05");
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "2 -> 3");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPercentTag), "102\uff05 -> 104\uff05");
     EXPECT_EQ(milo->getPrice(), GameController::sharedInstance()->abilityPrice(2));
     EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "until the alert is closed";
     ASSERT_TRUE(tapText("OK"));
@@ -74,7 +65,7 @@ TEST_F(CharacterLayerTest, WithFewerJewelsThanThePriceNothingChanges) {
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 1);
     EXPECT_EQ(GameModel::getPartyLevel(1), 8);
     EXPECT_EQ(pip->getLevel(), 8);
-    EXPECT_EQ(label(pip, PartyBtn::kLevelTag), "9 -> 10");
+    EXPECT_EQ(labelText(pip, PartyBtn::kLevelTag), "9 -> 10");
     ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
 }
@@ -89,7 +80,7 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     openParty();
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
     ASSERT_TRUE(tapText("OK"));
-    EXPECT_NE(page<CharacterLayer>()->getChildByTag(CharacterLayer::kArrowTag), nullptr);
+    EXPECT_NE(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_FALSE(companion(1)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
 
@@ -97,7 +88,7 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     EXPECT_EQ(GameModel::getPartyLevel(0), 1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 2 + 3) << "stored with the level-up";
     EXPECT_EQ(GameModel::getPPValue("Gold"), 40 + 5000);
-    EXPECT_EQ(page<CharacterLayer>()->getChildByTag(CharacterLayer::kArrowTag), nullptr);
+    EXPECT_EQ(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_TRUE(companion(1)->isEnabled());
 
     ASSERT_TRUE(tapText("OK"));

@@ -2,9 +2,11 @@
 
 #include "GameController.h"
 #include "GameModel.h"
+#include "TabBtn.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
@@ -65,4 +67,16 @@ int MenuTest::countEffect(const std::string& file) {
         if (call.operation == engine::AudioOperation::PlayEffect && call.file == file)
             ++count;
     return count;
+}
+
+bool MenuTest::tabEnabled(int index) {
+    for (engine::Node* child : menu()->getChildByTag(MenuScene::kTabMenuTag)->getChildren())
+        if (auto* tab = dynamic_cast<TabBtn*>(child); tab && tab->getTabBtnIndex() == index)
+            return tab->isEnabled();
+    return false;
+}
+
+std::string MenuTest::labelText(engine::Node* node, int tag) {
+    auto* label = dynamic_cast<engine::LabelBMFont*>(node->getChildByTag(tag));
+    return label ? label->getString() : "";
 }

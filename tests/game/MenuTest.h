@@ -29,6 +29,9 @@ class MenuTest : public GameShellTest {
     // A player past the tutorial: stages 1-1 and 1-2 won.
     void markTutorialDone();
     int countEffect(const std::string& file);
+    bool tabEnabled(int index);
+    // The text of the bitmap label with that tag on `node`, or "".
+    static std::string labelText(engine::Node* node, int tag);
 
     AppDelegate app;
 };

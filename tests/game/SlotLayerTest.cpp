@@ -13,21 +13,12 @@ namespace {
 class SlotLayerTest : public MenuTest {
   protected:
     SlotLevelUpBtn* mark(slotMarks kind) {
-        engine::Node* list = page<SlotLayer>()->getChildByTag(SlotLayer::kMenuTag);
+        engine::Node* list = page<SlotLayer>()->getChildByTag(LevelUpLayer::kMenuTag);
         for (engine::Node* child : list->getChildren())
             if (auto* button = dynamic_cast<SlotLevelUpBtn*>(child);
                 button->getSlotMarkNum() == kind)
                 return button;
         return nullptr;
-    }
-    std::string label(SlotLevelUpBtn* button, int tag) {
-        auto* text = dynamic_cast<engine::LabelBMFont*>(button->getChildByTag(tag));
-        return text ? text->getString() : "";
-    }
-    bool tabEnabled(tabBtnIndex index) {
-        auto* tab = dynamic_cast<TabBtn*>(
-            menu()->getChildByTag(MenuScene::kTabMenuTag)->getChildren()[index]);
-        return tab->isEnabled();
     }
 };
 
@@ -40,10 +31,10 @@ TEST_F(SlotLayerTest, LevelsAndPricesFollowTheStoredLevels) {
     startMenu();
     SlotLevelUpBtn* normal = mark(slotMarkNormalAtack);
     ASSERT_NE(normal, nullptr);
-    EXPECT_EQ(label(normal, SlotLevelUpBtn::kLevelTag), "5 -> 6");
-    EXPECT_EQ(label(normal, SlotLevelUpBtn::kPriceTag),
+    EXPECT_EQ(labelText(normal, SlotLevelUpBtn::kLevelTag), "5 -> 6");
+    EXPECT_EQ(labelText(normal, SlotLevelUpBtn::kPriceTag),
               std::to_string(GameController::sharedInstance()->goldNormalAtack(5)) + " G");
-    EXPECT_EQ(label(mark(slotMarkWeakAtack), SlotLevelUpBtn::kPriceTag), "30 G");
+    EXPECT_EQ(labelText(mark(slotMarkWeakAtack), SlotLevelUpBtn::kPriceTag), "30 G");
 }
 
 TEST_F(SlotLayerTest, ExactlyThePriceBuysTheLevelAndOneGoldLessDoesNot) {
@@ -66,7 +57,7 @@ TEST_F(SlotLayerTest, ExactlyThePriceBuysTheLevelAndOneGoldLessDoesNot) {
     ASSERT_TRUE(tapText(std::to_string(price) + " G"));
     EXPECT_EQ(GameModel::getPPValue("Gold"), 0);
     EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 1);
-    EXPECT_EQ(label(strong, SlotLevelUpBtn::kLevelTag), "2 -> 3");
+    EXPECT_EQ(labelText(strong, SlotLevelUpBtn::kLevelTag), "2 -> 3");
     EXPECT_EQ(countEffect("System_Alert.wav"), 1);
 }
 
@@ -82,7 +73,7 @@ TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
     EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
     EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift pays the price; nothing to lose";
     ASSERT_TRUE(tapText("OK"));
-    EXPECT_NE(page<SlotLayer>()->getChildByTag(SlotLayer::kArrowTag), nullptr);
+    EXPECT_NE(page<SlotLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     for (int index = 0; index < TabBtn::kTabCount; ++index)
         EXPECT_EQ(tabEnabled(static_cast<tabBtnIndex>(index)), index == tabBtnIndexParty) << index;
     EXPECT_FALSE(SlotLayer::isTutorial());
