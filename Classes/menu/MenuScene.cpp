@@ -1,11 +1,41 @@
 #include "MenuScene.h"
 
+#include "AreaLayer.h"
+#include "CharacterLayer.h"
 #include "GameController.h"
 #include "GameModel.h"
+#include "PlayerStateBox.h"
+#include "SettingLayer.h"
+#include "SettingOtherLayer.h"
+#include "SettingScoreLayer.h"
+#include "SettingSoundLayer.h"
+#include "SlotLayer.h"
+#include "StageLayer.h"
+#include "TabBtn.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr int kStateBoxZOrder = 2;
+constexpr int kTabMenuZOrder = 2;
+constexpr int kTabZOrder = 2;
+constexpr float kTabY = 50;
+constexpr float kStateUpdateDelay = 0.01f;
+
+constexpr layerState kTabPages[TabBtn::kTabCount] = {
+    layerStateArea, layerStateSlot, layerStateCharacter, layerStatePurchase, layerStateSetting};
+
+}  // namespace
 
 engine::Scene* MenuScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -19,17 +49,38 @@ MenuScene* MenuScene::create() {
     return engine::finishCreate(layer, layer->init());
 }
 
+MenuScene* MenuScene::running() {
+    return dynamic_cast<MenuScene*>(GameController::sharedInstance()->getRunningScene());
+}
+
 bool MenuScene::init() {
     if (!engine::Layer::init())
         return false;
     layerState_ = layerStateArea;
     touchCnt_ = 0;
     GameController::sharedInstance()->trackPageView("MenuScene");
+    engine::Size window = engine::Director::instance().getWinSize();
+
     const char* banner = engine::Device::isJapanese() ? "Banner.png" : "Banner_En.png";
     if (engine::Sprite* sprite = engine::Sprite::create(banner)) {
         sprite->setAnchorPoint(engine::Point(0, 0));
         sprite->setPosition(0, 0);
         addChild(sprite, kBannerZOrder, kBannerTag);
+    }
+    if (PlayerStateBox* box = PlayerStateBox::create()) {
+        box->setPosition(window.width / 2, window.height - box->getContentSize().height / 2);
+        addChild(box, kStateBoxZOrder, kStateBoxTag);
+    }
+    engine::Menu* tabs = engine::Menu::create();
+    tabs->setPosition(0, 0);
+    addChild(tabs, kTabMenuZOrder, kTabMenuTag);
+    for (int index = 0; index < TabBtn::kTabCount; ++index) {
+        TabBtn* tab = TabBtn::create(this, engine::menuHandler(&MenuScene::pressBtn),
+                                     static_cast<tabBtnIndex>(index));
+        if (!tab)
+            continue;
+        tab->setPosition(index * tab->getContentSize().width, kTabY);
+        tabs->addChild(tab, kTabZOrder, kTabTag);
     }
     return true;
 }
@@ -37,7 +88,11 @@ bool MenuScene::init() {
 void MenuScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Start.mp3", true);
+    swithLayer(layerStateSlot, 0);
     stateCheck();
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
 }
 
 void MenuScene::onExit() {
@@ -46,6 +101,129 @@ void MenuScene::onExit() {
 }
 
 void MenuScene::stateCheck() {
-    if (!GameModel::getAreaDataUnlockFlag(0))
+    if (!GameModel::getAreaDataUnlockFlag(0)) {
         GameModel::setAreaDataUnlockFlag(0, true);
+        swithLayer(layerStateArea, 0);
+        return;
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
+                                       engine::CallFunc::create(this, &MenuScene::stateUpdate)));
+}
+
+void MenuScene::stateUpdate() {
+    if (PlayerStateBox* box = stateBox())
+        box->refresh();
+}
+
+void MenuScene::swithLayer(layerState state, int argument) {
+    removeChildByTag(kPageTag);
+    layerState_ = state;
+    if (engine::Node* page = createPage(state, argument))
+        addChild(page, kPageZOrder, kPageTag);
+}
+
+engine::Node* MenuScene::createPage(layerState state, int argument) {
+    switch (state) {
+        case layerStateArea:
+            return AreaLayer::create();
+        case layerStateStage:
+            return StageLayer::create(argument);
+        case layerStateCharacter:
+            return CharacterLayer::create();
+        case layerStateSlot:
+            return SlotLayer::create();
+        case layerStateSetting:
+            return SettingLayer::create();
+        case layerStateSound:
+            return SettingSoundLayer::create();
+        case layerStateScore:
+            return SettingScoreLayer::create();
+        case layerStateOther:
+            return SettingOtherLayer::create();
+        case layerStatePurchase:
+        case layerStateTreasure:
+            break;
+    }
+    engine::log("MenuScene: page %d is not in the game yet", static_cast<int>(state));
+    return nullptr;
+}
+
+bool MenuScene::gameStart() {
+    if (gameStarting_)
+        return false;
+    PlayerStateBox* box = stateBox();
+    if (!box)
+        return false;
+    box->heartNumCal();
+    if (GameModel::getPPValue("Heart") == 0)
+        return false;
+    engine::AudioEngine::instance().playEffect("System_GameStart.wav");
+    if (!box->consumHeart())
+        return false;
+    gameStarting_ = true;
+    setBtnEnebled(false);
+    return true;
+}
+
+void MenuScene::startBattle(int area, int stage) {
+    engine::log("MenuScene: the battle is not in the game yet (area %d, stage %d)", area, stage);
+}
+
+void MenuScene::setBtnEnebled(bool enabled) {
+    engine::Menu* tabs = tabMenu();
+    if (!tabs)
+        return;
+    for (engine::Node* child : tabs->getChildren())
+        if (auto* tab = dynamic_cast<TabBtn*>(child))
+            tab->setEnabled(enabled && !gameStarting_);
+}
+
+void MenuScene::tutorialPartyBtnEnabled(bool enabled) {
+    engine::Menu* tabs = tabMenu();
+    if (!tabs)
+        return;
+    for (engine::Node* child : tabs->getChildren()) {
+        auto* tab = dynamic_cast<TabBtn*>(child);
+        if (tab && tab->getTabBtnIndex() != tabBtnIndexParty)
+            tab->setEnabled(enabled && !gameStarting_);
+    }
+}
+
+engine::Node* MenuScene::getModalLayer() {
+    return getChildByTag(kPageTag);
+}
+
+void MenuScene::pressBtn(engine::Ref* sender) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    auto* tab = dynamic_cast<TabBtn*>(sender);
+    if (!tab || gameStarting_)
+        return;
+    swithLayer(kTabPages[tab->getTabBtnIndex()], 0);
+}
+
+bool MenuScene::touchBegan(engine::Touch* touch) {
+    PlayerStateBox* box = stateBox();
+    if (!box || !box->touchChcek(touch->getLocation()))
+        return false;
+    if (++touchCnt_ >= kTouchesPerColor) {
+        int64_t color = GameModel::getPPValue("PlayerColor") + 1;
+        GameModel::setPPValue("PlayerColor", color >= kPlayerColors ? 0 : color);
+        stateUpdate();
+        touchCnt_ = 0;
+    }
+    return false;
+}
+
+PlayerStateBox* MenuScene::stateBox() {
+    return dynamic_cast<PlayerStateBox*>(getChildByTag(kStateBoxTag));
+}
+
+engine::Menu* MenuScene::tabMenu() {
+    return dynamic_cast<engine::Menu*>(getChildByTag(kTabMenuTag));
+}
+
+nlohmann::ordered_json MenuScene::describeState() const {
+    return {{"layerState", static_cast<int>(layerState_)},
+            {"touchCnt", touchCnt_},
+            {"gameStarting", gameStarting_}};
 }

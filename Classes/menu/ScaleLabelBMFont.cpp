@@ -17,6 +17,19 @@ bool ScaleLabelBMFont::init(const std::string& text, const std::string& fntFile,
     return true;
 }
 
+ScaleLabelBMFont* ScaleLabelBMFont::addTo(engine::Node* parent, const std::string& text,
+                                          const std::string& fntFile, float limitWidth, float scale,
+                                          engine::Point position, int tag, bool leftAligned) {
+    ScaleLabelBMFont* label = create(text, fntFile, limitWidth, scale);
+    if (!label)
+        return nullptr;
+    if (leftAligned)
+        label->setAnchorPoint(engine::Point(0, 0.5f));
+    label->setPosition(position);
+    parent->addChild(label, 1, tag);
+    return label;
+}
+
 void ScaleLabelBMFont::updateLabel() {
     engine::LabelBMFont::updateLabel();
     fitWidth();

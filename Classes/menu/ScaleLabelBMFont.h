@@ -12,6 +12,11 @@ class ScaleLabelBMFont : public engine::LabelBMFont {
                                     float limitWidth, float scale);
     virtual bool init(const std::string& text, const std::string& fntFile, float limitWidth,
                       float scale);
+    // Creates one and adds it to `parent` at z 1; a left-aligned one is anchored at its
+    // left middle, so rows of labels line up on their starts.
+    static ScaleLabelBMFont* addTo(engine::Node* parent, const std::string& text,
+                                   const std::string& fntFile, float limitWidth, float scale,
+                                   engine::Point position, int tag, bool leftAligned);
 
     virtual float getLimitWidth() { return limitWidth_; }
     virtual void setLimitWidth(float width) { limitWidth_ = width; }

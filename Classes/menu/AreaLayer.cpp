@@ -1,0 +1,100 @@
+#include "AreaLayer.h"
+
+#include "AreaBtn.h"
+#include "GameController.h"
+#include "GameModel.h"
+#include "LocalizedString.h"
+#include "MenuItemImageEx.h"
+#include "MenuScene.h"
+#include "ScaleLabelBMFont.h"
+#include "engine/action/CallFuncN.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/platform/AudioEngine.h"
+
+namespace {
+
+constexpr float kBottomMargin = 100;
+constexpr float kTopMargin = 70;
+constexpr float kBattleDelay = 0.5f;
+
+}  // namespace
+
+AreaLayer* AreaLayer::create() {
+    auto* layer = new AreaLayer();
+    return engine::finishCreate(layer, layer->init());
+}
+
+bool AreaLayer::init() {
+    if (!ScrollViewLayer::init(kBottomMargin, kTopMargin))
+        return false;
+    engine::Array* areas = GameModel::getAreaDatas();
+    size_t unlocked = areas ? areas->count() : 0;
+    std::vector<engine::Node*> buttons;
+    for (size_t area = 0; area < unlocked; ++area)
+        if (AreaBtn* button = AreaBtn::create(this, engine::menuHandler(&AreaLayer::pressBtn),
+                                              static_cast<int>(area)))
+            buttons.push_back(button);
+    if (GameModel::getAreaDataClearFlag(kLastArea))
+        if (engine::Node* endless = createEndlessBtn())
+            buttons.push_back(endless);
+    float height = buttons.empty() ? 0 : buttons.front()->getContentSize().height;
+    layOutList(buttons, height);
+    return true;
+}
+
+engine::Node* AreaLayer::createEndlessBtn() {
+    MenuItemImageEx* button =
+        MenuItemImageEx::create(ListBtn::kPicture, this, engine::menuHandler(&AreaLayer::pressBtn));
+    if (!button)
+        return nullptr;
+    button->setTag(kEndlessTag);
+    engine::Size size = button->getContentSize();
+    if (ScaleLabelBMFont* label =
+            ScaleLabelBMFont::create(LocalizedString("STAGE_ENDLESS", ""), "LevelUp.fnt", 260, 1)) {
+        label->setPosition(size.width / 2, size.height / 2);
+        button->addChild(label, 1);
+    }
+    return button;
+}
+
+void AreaLayer::onEnter() {
+    ScrollViewLayer::onEnter();
+    if (GameModel::getStageDataUnlockFlag(0, 0))
+        return;
+    GameModel::setStageDataUnlockFlag(0, 0, true);
+    setControll(false);
+    GameController::sharedInstance()->showAlert(alertCallback(&AreaLayer::tutorialFirstStage),
+                                                nullptr, this,
+                                                LocalizedString("TUTORIAL_FIRST", ""), alertTypeOk);
+}
+
+void AreaLayer::tutorialFirstStage() {
+    setControll(true);
+    if (MenuScene* menu = MenuScene::running())
+        menu->setBtnEnebled(false);
+}
+
+void AreaLayer::pressBtn(engine::Ref* sender) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    auto* item = dynamic_cast<engine::Node*>(sender);
+    MenuScene* menu = MenuScene::running();
+    if (!item || !menu)
+        return;
+    if (item->getTag() == kEndlessTag) {
+        if (!menu->gameStart())
+            return;
+        setControll(false);
+        item->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kBattleDelay),
+                                     engine::CallFuncN::create(this, &AreaLayer::gameStart)));
+        return;
+    }
+    if (auto* area = dynamic_cast<AreaBtn*>(item))
+        menu->swithLayer(layerStateStage, area->getAreaNum());
+}
+
+void AreaLayer::gameStart(engine::Node*) {
+    MenuScene::startBattle(kEndless, kEndless);
+}

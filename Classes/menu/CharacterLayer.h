@@ -1,0 +1,23 @@
+#pragma once
+
+#include "LevelUpLayer.h"
+
+// The party page: one button per companion, each buying the companion's next level for
+// jewels. A player who has just won the first stage and levelled a slot mark is led
+// through a first, free level-up here.
+class CharacterLayer : public LevelUpLayer {
+  public:
+    static CharacterLayer* create();
+    bool init() override;
+
+    void pressBtn(engine::Ref* sender);
+    void tutorialParty();
+    void tutorialEnd();
+    // Stage 1-1 won, 1-2 not yet, and the first companion never levelled.
+    static bool isTutorial();
+
+    void onEnterTransitionDidFinish() override;
+
+  protected:
+    CharacterLayer() = default;
+};

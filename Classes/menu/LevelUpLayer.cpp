@@ -1,0 +1,80 @@
+#include "LevelUpLayer.h"
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "LocalizedString.h"
+#include "MenuFigures.h"
+#include "MenuScene.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
+namespace {
+
+constexpr float kTopMargin = 70;
+
+}  // namespace
+
+void LevelUpLayer::setControll(bool on) {
+    if (engine::Menu* list = menu())
+        list->setTouchEnabled(on);
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->setBtnEnebled(on);
+}
+
+void LevelUpLayer::alertCallBack() {
+    setControll(true);
+}
+
+engine::Menu* LevelUpLayer::menu() {
+    auto* list = dynamic_cast<engine::Menu*>(getChildByTag(kMenuTag));
+    if (!list) {
+        list = engine::Menu::create();
+        list->setPosition(0, 0);
+        addChild(list, 1, kMenuTag);
+    }
+    return list;
+}
+
+void LevelUpLayer::addButton(engine::MenuItem* button, int row, float rowHeight) {
+    float top = engine::Director::instance().getWinSize().height - kTopMargin;
+    button->setPosition(getContentSize().width / 2, top - row * rowHeight - rowHeight / 2);
+    menu()->addChild(button, 1, kButtonTag);
+}
+
+void LevelUpLayer::enableButtons(const std::function<bool(engine::MenuItem*)>& keep) {
+    for (engine::Node* child : menu()->getChildren())
+        if (auto* button = dynamic_cast<engine::MenuItem*>(child))
+            button->setEnabled(!keep || keep(button));
+}
+
+void LevelUpLayer::addArrow(int direction, float y) {
+    if (engine::Sprite* arrow = MenuFigures::arrow(direction)) {
+        arrow->setPosition(engine::Director::instance().getWinSize().width / 2, y);
+        addChild(arrow, 1, kArrowTag);
+    }
+}
+
+void LevelUpLayer::tutorialStep(const char* textKey, AlertCallback next) {
+    enableButtons(nullptr);
+    removeChildByTag(kArrowTag);
+    setControll(false);
+    engine::AudioEngine::instance().playEffect("System_Alert.wav");
+    GameController::sharedInstance()->showAlert(next, nullptr, this, LocalizedString(textKey, ""),
+                                                alertTypeOk);
+}
+
+bool LevelUpLayer::pay(const char* key, int64_t price, const char* doneKey, const char* shortKey) {
+    setControll(false);
+    bool affordable = GameModel::getPPValue(key) >= price;
+    engine::AudioEngine::instance().playEffect(affordable ? "System_Alert.wav"
+                                                          : "System_Cancel.wav");
+    GameController::sharedInstance()->showAlert(
+        alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
+        LocalizedString(affordable ? doneKey : shortKey, ""), alertTypeOk);
+    if (affordable)
+        GameModel::addPPValue(key, -price);
+    return affordable;
+}

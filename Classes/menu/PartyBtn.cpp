@@ -1,0 +1,114 @@
+#include "PartyBtn.h"
+
+#include <cstdio>
+#include <string>
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "LocalizedString.h"
+#include "MenuFigures.h"
+#include "MenuItemImageEx.h"
+#include "PartyData.h"
+#include "ScaleLabelBMFont.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr const char* kPicture = "Box_PartyBtn.png";
+constexpr float kLabelScale = 0.9f;
+
+std::string levelText(int level) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%d -> %d", level + 1, level + 2);
+    return text;
+}
+
+std::string percentText(int level) {
+    GameController* controller = GameController::sharedInstance();
+    char text[64];
+    std::snprintf(text, sizeof text, "%d\uff05 -> %d\uff05", controller->abilityPercent(level),
+                  controller->abilityPercent(level + 1));
+    return text;
+}
+
+const char* text(engine::String* string) {
+    return string ? string->getCString() : "";
+}
+
+}  // namespace
+
+PartyBtn* PartyBtn::create(engine::Ref* target, engine::MenuHandler selector, int abilityType) {
+    auto* button = new PartyBtn();
+    return engine::finishCreate(button, button->initWithTarget(target, selector, abilityType));
+}
+
+bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector, int abilityType) {
+    if (!initWithFiles(kPicture, kPicture, kPicture, makeCallback(target, selector)))
+        return false;
+    MenuItemImageEx::applyButtonLook(this);
+    PartyData* row = GameModel::getPartyData(abilityType);
+    abilityType_ = abilityType;
+    level_ = row ? row->getLevel() : 0;
+    price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
+
+    engine::Size size = getContentSize();
+    float w = size.width;
+    float h = size.height;
+    bool japanese = engine::Device::isJapanese();
+    float figureWidth = 0;
+    if (engine::Sprite* figure = MenuFigures::companion(abilityType)) {
+        figure->setScale(0.8f);
+        figureWidth = figure->getContentSize().width;
+        figure->setPosition(0.6f * figureWidth, 0.4f * h);
+        addChild(figure, 1, kFigureTag);
+    }
+    const char* name = row ? text(japanese ? row->getJaName() : row->getName()) : "";
+    if (ScaleLabelBMFont* label =
+            ScaleLabelBMFont::create(name, "LevelUp.fnt", figureWidth, kLabelScale)) {
+        label->setPosition(0.6f * figureWidth, 0.8f * h);
+        addChild(label, 1, kNameTag);
+    }
+    auto addLeft = [this](const std::string& label, float width, engine::Point position, int tag) {
+        ScaleLabelBMFont::addTo(this, label, "LevelUp.fnt", width, kLabelScale, position, tag,
+                                true);
+    };
+    addLeft("Level", 120, {0.22f * w, 0.78f * h}, kLevelCaptionTag);
+    addLeft(levelText(level_), 120, {0.45f * w, 0.78f * h}, kLevelTag);
+    const char* ability =
+        row ? text(japanese ? row->getAbilityJaName() : row->getAbilityName()) : "";
+    addLeft(ability, 60, {0.22f * w, 0.5f * h}, kAbilityTag);
+    addLeft(percentText(level_), 150, {0.45f * w, 0.5f * h}, kPercentTag);
+    addLeft(LocalizedString("JEWEL", ""), 120, {0.22f * w, 0.23f * h}, kJewelCaptionTag);
+    float iconWidth = 0;
+    if (engine::Sprite* jewel = engine::Sprite::create("Icon_Jewel.png")) {
+        jewel->setScale(0.5f);
+        iconWidth = jewel->getContentSize().width;
+        jewel->setPosition(0.45f * w + 0.25f * iconWidth, 0.23f * h);
+        addChild(jewel, 1, kJewelIconTag);
+    }
+    addLeft(std::to_string(price_), 120, {0.45f * w + 0.7f * iconWidth, 0.23f * h}, kPriceTag);
+    return true;
+}
+
+void PartyBtn::setLabel(int tag, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(tag)))
+        label->setString(text);
+}
+
+void PartyBtn::levelUp() {
+    ++level_;
+    price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
+    GameModel::setPartyLevel(abilityType_, level_);
+    labelRefresh();
+}
+
+void PartyBtn::labelRefresh() {
+    setLabel(kLevelTag, levelText(level_));
+    setLabel(kPercentTag, percentText(level_));
+    setLabel(kPriceTag, std::to_string(price_));
+}
+
+nlohmann::ordered_json PartyBtn::describeState() const {
+    return {{"abilityType", abilityType_}, {"level", level_}, {"price", price_}};
+}

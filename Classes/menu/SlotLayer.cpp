@@ -1,0 +1,79 @@
+#include "SlotLayer.h"
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "LocalizedString.h"
+#include "MenuScene.h"
+#include "SlotLevelUpBtn.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Menu.h"
+
+SlotLayer* SlotLayer::create() {
+    auto* layer = new SlotLayer();
+    return engine::finishCreate(layer, layer->init());
+}
+
+bool SlotLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    float height = 0;
+    if (SlotLevelUpBtn* probe = SlotLevelUpBtn::create(nullptr, nullptr, slotMarkWeakAtack))
+        height = probe->getContentSize().height;
+    for (int i = 0; i < SlotLevelUpBtn::kLevelledMarks; ++i)
+        if (SlotLevelUpBtn* button = SlotLevelUpBtn::create(
+                this, engine::menuHandler(&SlotLayer::pressBtn), static_cast<slotMarks>(i)))
+            addButton(button, i, height);
+    return true;
+}
+
+bool SlotLayer::isTutorial() {
+    return GameModel::getStageDataClearFlag(0, 0) && !GameModel::getStageDataClearFlag(0, 1) &&
+           GameModel::getPPValue("WeakAtackLevel") == 0;
+}
+
+void SlotLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    if (!isTutorial())
+        return;
+    setControll(false);
+    GameController::sharedInstance()->showAlert(alertCallback(&SlotLayer::tutorialLevelUp), nullptr,
+                                                this, LocalizedString("TUTORIAL_SLOT_LEVEL", ""),
+                                                alertTypeOk);
+}
+
+void SlotLayer::tutorialLevelUp() {
+    addArrow(2, engine::Director::instance().getWinSize().height - 120);
+    setControll(true);
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->setBtnEnebled(false);
+    enableButtons([](engine::MenuItem* item) {
+        auto* button = dynamic_cast<SlotLevelUpBtn*>(item);
+        return button && button->getSlotMarkNum() == slotMarkWeakAtack;
+    });
+}
+
+void SlotLayer::pressBtn(engine::Ref* sender) {
+    auto* button = dynamic_cast<SlotLevelUpBtn*>(sender);
+    if (!button)
+        return;
+    if (isTutorial()) {
+        // The tutorial's first level is a gift: the gold it hands out pays exactly that price,
+        // so nothing is stored but the level, and a restart can neither repeat nor lose it.
+        tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
+        button->levelUp();
+    } else if (pay("Gold", button->getPrice(), "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
+        button->levelUp();
+    } else {
+        return;
+    }
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->stateUpdate();
+}
+
+void SlotLayer::tutorialParty() {
+    addArrow(0, 110);
+    setControll(true);
+    menu()->setTouchEnabled(false);
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->tutorialPartyBtnEnabled(false);
+}

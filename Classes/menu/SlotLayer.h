@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LevelUpLayer.h"
+
+// The slot page: the five working marks, each levelled up for gold. A player who has just
+// won the first stage is led through a first, free level-up and on to the party tab.
+class SlotLayer : public LevelUpLayer {
+  public:
+    static SlotLayer* create();
+    bool init() override;
+
+    void pressBtn(engine::Ref* sender);
+    void tutorialLevelUp();
+    void tutorialParty();
+    // Stage 1-1 won, 1-2 not yet, and the weak attack never levelled.
+    static bool isTutorial();
+
+    void onEnterTransitionDidFinish() override;
+
+  protected:
+    SlotLayer() = default;
+};

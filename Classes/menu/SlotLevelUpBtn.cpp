@@ -1,0 +1,107 @@
+#include "SlotLevelUpBtn.h"
+
+#include <cstdio>
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "MenuFigures.h"
+#include "MenuItemImageEx.h"
+#include "ScaleLabelBMFont.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr const char* kPicture = "Box_MessageBtn.png";
+constexpr const char* kLevelKeys[SlotLevelUpBtn::kLevelledMarks] = {
+    "WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel", "HPCureLevel", "GetGoldLevel"};
+
+}  // namespace
+
+SlotLevelUpBtn* SlotLevelUpBtn::create(engine::Ref* target, engine::MenuHandler selector,
+                                       slotMarks kind) {
+    auto* button = new SlotLevelUpBtn();
+    return engine::finishCreate(button, button->initWithTarget(target, selector, kind));
+}
+
+bool SlotLevelUpBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
+                                    slotMarks kind) {
+    if (!initWithFiles(kPicture, kPicture, kPicture, makeCallback(target, selector)))
+        return false;
+    MenuItemImageEx::applyButtonLook(this);
+    slotMarkNum_ = kind;
+    engine::Size size = getContentSize();
+    float w = size.width;
+    float h = size.height;
+    if (engine::Sprite* mark = MenuFigures::slotMark(kind)) {
+        mark->setPosition(0.1f * w, 0.5f * h);
+        addChild(mark, 1, kMarkTag);
+    }
+    ScaleLabelBMFont::addTo(this, "Level", "LevelUp.fnt", 100, 1, {0.22f * w, 0.7f * h},
+                            kLevelCaptionTag, true);
+    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", 100, 1, {0.45f * w, 0.7f * h}, kLevelTag,
+                            true);
+    if (engine::Sprite* gold = engine::Sprite::create("Icon_Gold.png")) {
+        gold->setPosition(0.33f * w, 0.27f * h);
+        addChild(gold, 1, kGoldIconTag);
+    }
+    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", 100, 1, {0.45f * w, 0.25f * h}, kPriceTag,
+                            true);
+    labelRefresh();
+    return true;
+}
+
+const char* SlotLevelUpBtn::levelKey(slotMarks kind) {
+    int index = static_cast<int>(kind);
+    return index >= 0 && index < kLevelledMarks ? kLevelKeys[index] : nullptr;
+}
+
+int SlotLevelUpBtn::getLevel() const {
+    const char* key = levelKey(slotMarkNum_);
+    return key ? static_cast<int>(GameModel::getPPValue(key)) : 0;
+}
+
+int64_t SlotLevelUpBtn::getPrice() const {
+    const char* key = levelKey(slotMarkNum_);
+    if (!key)
+        return 0;
+    int64_t next = GameModel::getPPValue(key) + 1;
+    GameController* controller = GameController::sharedInstance();
+    switch (slotMarkNum_) {
+        case slotMarkWeakAtack:
+            return controller->goldWeakAtack(next);
+        case slotMarkNormalAtack:
+            return controller->goldNormalAtack(next);
+        case slotMarkStrongAtack:
+            return controller->goldStrongAtack(next);
+        case slotMarkHpCure:
+            return controller->goldHpCure(next);
+        case slotMarkGetGold:
+            return controller->goldGetGold(next);
+        case slotMarkSeven:
+            break;
+    }
+    return 0;
+}
+
+void SlotLevelUpBtn::labelRefresh() {
+    char text[64];
+    int level = getLevel();
+    std::snprintf(text, sizeof text, "%d -> %d", level + 1, level + 2);
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kLevelTag)))
+        label->setString(text);
+    std::snprintf(text, sizeof text, "%lld G", static_cast<long long>(getPrice()));
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kPriceTag)))
+        label->setString(text);
+}
+
+void SlotLevelUpBtn::levelUp() {
+    if (const char* key = levelKey(slotMarkNum_))
+        GameModel::addPPValue(key, 1);
+    labelRefresh();
+}
+
+nlohmann::ordered_json SlotLevelUpBtn::describeState() const {
+    return {{"slotMarkNum", static_cast<int>(slotMarkNum_)},
+            {"level", getLevel()},
+            {"price", getPrice()}};
+}

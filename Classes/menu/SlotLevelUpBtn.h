@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "NodeState.h"
+#include "SlotMarks.h"
+#include "engine/ui/MenuItemImage.h"
+
+// A slot mark of the slot page: its level now and after the next, and the gold that costs.
+class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
+  public:
+    static constexpr int kMarkTag = 4;
+    static constexpr int kLevelTag = 5;
+    static constexpr int kLevelCaptionTag = 6;
+    static constexpr int kGoldIconTag = 7;
+    static constexpr int kPriceTag = 8;
+    static constexpr int kLevelledMarks = 5;
+
+    static SlotLevelUpBtn* create(engine::Ref* target, engine::MenuHandler selector,
+                                  slotMarks kind);
+    virtual bool initWithTarget(engine::Ref* target, engine::MenuHandler selector, slotMarks kind);
+
+    virtual slotMarks getSlotMarkNum() { return slotMarkNum_; }
+    virtual void setSlotMarkNum(slotMarks kind) { slotMarkNum_ = kind; }
+
+    int getLevel() const;
+    // The gold the next level costs; 0 for a mark without levels.
+    int64_t getPrice() const;
+    void labelRefresh();
+    // One level more, stored at once; the gold is the caller's business.
+    void levelUp();
+
+    // The stored key of a mark's level, or null for the seven.
+    static const char* levelKey(slotMarks kind);
+
+    nlohmann::ordered_json describeState() const override;
+
+  protected:
+    SlotLevelUpBtn() = default;
+
+  private:
+    using engine::MenuItemImage::initWithTarget;
+
+    slotMarks slotMarkNum_ = slotMarkWeakAtack;
+};

@@ -1,0 +1,142 @@
+#include "StageLayer.h"
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "HeartRules.h"
+#include "LocalizedString.h"
+#include "MenuItemImageEx.h"
+#include "MenuScene.h"
+#include "ScaleLabelBMFont.h"
+#include "StageBtn.h"
+#include "engine/action/CallFuncN.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr float kBottomMargin = 100;
+constexpr float kTopMargin = 110;
+constexpr float kBattleDelay = 0.5f;
+
+}  // namespace
+
+StageLayer* StageLayer::create(int area) {
+    auto* layer = new StageLayer();
+    return engine::finishCreate(layer, layer->init(area));
+}
+
+bool StageLayer::init(int area) {
+    if (!ScrollViewLayer::init(kBottomMargin, kTopMargin))
+        return false;
+    areaNum_ = area;
+    engine::Array* stages = GameModel::getStageDatas(area);
+    size_t unlocked = stages ? stages->count() : 0;
+    std::vector<engine::Node*> buttons;
+    for (size_t stage = 0; stage < unlocked; ++stage)
+        if (StageBtn* button = StageBtn::create(this, engine::menuHandler(&StageLayer::pressBtn),
+                                                area, static_cast<int>(stage)))
+            buttons.push_back(button);
+    float height = buttons.empty() ? 0 : buttons.front()->getContentSize().height;
+    layOutList(buttons, height);
+    addBackButton();
+    return true;
+}
+
+void StageLayer::addBackButton() {
+    float pageHeight = getContentSize().height;
+    float pageWidth = getContentSize().width;
+    MenuItemImageEx* back = MenuItemImageEx::create("Box_StageBackBtn.png", this,
+                                                    engine::menuHandler(&StageLayer::pressBackBtn));
+    if (!back)
+        return;
+    engine::Size size = back->getContentSize();
+    back->setPosition(3 + size.width / 2, pageHeight - kTopMargin + size.height / 2);
+    if (engine::LabelBMFont* caption = engine::LabelBMFont::create("< BACK", "LevelUp.fnt")) {
+        caption->setScale(0.8f);
+        caption->setPosition(size.width / 2, size.height / 2);
+        back->addChild(caption, 1);
+    }
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(back, 1, kBackBtnTag);
+    addChild(menu, 1, kBackMenuTag);
+
+    engine::String* name = GameModel::getAreaDataName(areaNum_);
+    if (ScaleLabelBMFont* title =
+            ScaleLabelBMFont::create(name ? name->getCString() : "", "LevelUp.fnt", 200, 1)) {
+        title->setPosition(pageWidth / 2 + size.width / 2,
+                           pageHeight - kTopMargin + 0.4f * size.height);
+        addChild(title, 1, kTitleTag);
+    }
+}
+
+void StageLayer::pressBtn(engine::Ref* sender) {
+    auto* stage = dynamic_cast<StageBtn*>(sender);
+    MenuScene* menu = MenuScene::running();
+    if (!stage || !menu || menu->isGameStarting())
+        return;
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    if (menu->gameStart()) {
+        audio.playEffect("System_BtnPush.wav");
+        setControll(false);
+        stage->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kBattleDelay),
+                                     engine::CallFuncN::create(this, &StageLayer::gameStart)));
+        return;
+    }
+    audio.playEffect("System_Cancel.wav");
+    setControll(false);
+    GameController::sharedInstance()->showAlert(
+        alertCallback(&StageLayer::recoverHeart), alertCallback(&StageLayer::alertCallBack), this,
+        LocalizedString("STAGE_SHORT_HEART", ""), alertTypeOkCancel);
+}
+
+void StageLayer::gameStart(engine::Node* node) {
+    if (auto* stage = dynamic_cast<StageBtn*>(node))
+        MenuScene::startBattle(stage->getAreaNum(), stage->getStageNum());
+}
+
+void StageLayer::recoverHeart() {
+    GameController* controller = GameController::sharedInstance();
+    if (GameModel::getPPValue("Jewel") < kRefillPrice) {
+        controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
+                              LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
+        return;
+    }
+    engine::AudioEngine::instance().playEffect("System_Alert.wav");
+    controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
+                          LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);
+    HeartRules::refill();
+    GameModel::addPPValue("Jewel", -kRefillPrice);
+    if (MenuScene* menu = MenuScene::running())
+        menu->stateUpdate();
+}
+
+void StageLayer::pressBackBtn(engine::Ref*) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    if (MenuScene* menu = MenuScene::running())
+        menu->swithLayer(layerStateArea, 0);
+}
+
+void StageLayer::alertCallBack() {
+    setControll(true);
+}
+
+void StageLayer::setControll(bool enabled) {
+    ScrollViewLayer::setControll(enabled);
+    if (engine::Menu* menu = backMenu())
+        menu->setEnabled(enabled);
+}
+
+engine::Menu* StageLayer::backMenu() {
+    return dynamic_cast<engine::Menu*>(getChildByTag(kBackMenuTag));
+}
+
+nlohmann::ordered_json StageLayer::describeState() const {
+    return {{"areaNum", areaNum_}};
+}

@@ -1,0 +1,24 @@
+#include "TabBtn.h"
+
+#include <string>
+
+#include "MenuItemImageEx.h"
+
+TabBtn* TabBtn::create(engine::Ref* target, engine::MenuHandler selector, tabBtnIndex index) {
+    auto* tab = new TabBtn();
+    return engine::finishCreate(tab, tab->initWithTarget(target, selector, index));
+}
+
+bool TabBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector, tabBtnIndex index) {
+    std::string picture = "Icon_Tab_" + std::to_string(static_cast<int>(index)) + ".png";
+    if (!initWithFiles(picture, picture, picture, makeCallback(target, selector)))
+        return false;
+    setAnchorPoint(engine::Point(0, 0));
+    MenuItemImageEx::applyButtonLook(this);
+    tabBtnIndex_ = index;
+    return true;
+}
+
+nlohmann::ordered_json TabBtn::describeState() const {
+    return {{"tabBtnIndex", static_cast<int>(tabBtnIndex_)}};
+}

@@ -1,0 +1,102 @@
+#include <string>
+
+#include "CharacterLayer.h"
+#include "GameController.h"
+#include "GameModel.h"
+#include "MenuTest.h"
+#include "PartyBtn.h"
+#include "TabBtn.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+class CharacterLayerTest : public MenuTest {
+  protected:
+    void openParty() {
+        menu()->swithLayer(layerStateCharacter, 0);
+        runSeconds(0.1);
+    }
+    PartyBtn* companion(int type) {
+        engine::Node* list = page<CharacterLayer>()->getChildByTag(LevelUpLayer::kMenuTag);
+        for (engine::Node* child : list->getChildren())
+            if (auto* button = dynamic_cast<PartyBtn*>(child); button->getAbilityType() == type)
+                return button;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(CharacterLayerTest, ALevelUpCostsItsPriceAndRaisesTheShownBonus) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPPValue("Jewel", 1);
+    startMenu();
+    openParty();
+    PartyBtn* milo = companion(0);
+    ASSERT_NE(milo, nullptr);
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "1 -> 2");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPercentTag), "100\uff05 -> 102\uff05");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPriceTag), "1");
+
+    ASSERT_TRUE(tapText("Milo"));
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 0);
+    EXPECT_EQ(GameModel::getPartyLevel(0), 1);
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "2 -> 3");
+    EXPECT_EQ(labelText(milo, PartyBtn::kPercentTag), "102\uff05 -> 104\uff05");
+    EXPECT_EQ(milo->getPrice(), GameController::sharedInstance()->abilityPrice(2));
+    EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "until the alert is closed";
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+}
+
+TEST_F(CharacterLayerTest, WithFewerJewelsThanThePriceNothingChanges) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPartyLevel(1, 8);
+    GameModel::setPPValue("Jewel", 1);
+    startMenu();
+    openParty();
+    PartyBtn* pip = companion(1);
+    ASSERT_EQ(pip->getPrice(), 2) << "the price of level 10";
+    ASSERT_TRUE(tapText("Pip"));
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 1);
+    EXPECT_EQ(GameModel::getPartyLevel(1), 8);
+    EXPECT_EQ(pip->getLevel(), 8);
+    EXPECT_EQ(labelText(pip, PartyBtn::kLevelTag), "9 -> 10");
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+}
+
+TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
+    prepareData();
+    markFirstStageWon();
+    GameModel::setPPValue("WeakAtackLevel", 1);
+    GameModel::setPPValue("Jewel", 2);
+    GameModel::setPPValue("Gold", 40);
+    startMenu();
+    openParty();
+    EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_NE(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
+    EXPECT_FALSE(companion(1)->isEnabled());
+    EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
+
+    ASSERT_TRUE(tapText("Milo"));
+    EXPECT_EQ(GameModel::getPartyLevel(0), 1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 2 + 3) << "stored with the level-up";
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 40 + 5000);
+    EXPECT_EQ(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
+    EXPECT_TRUE(companion(1)->isEnabled());
+
+    ASSERT_TRUE(tapText("OK"));
+    ASSERT_TRUE(tapText("OK")) << "the tutorial's last alert";
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+
+    openParty();
+    EXPECT_FALSE(CharacterLayer::isTutorial());
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 5) << "reopening the page pays nothing";
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+}

@@ -1,0 +1,120 @@
+#include "AreaLayer.h"
+#include "GameModel.h"
+#include "MenuTest.h"
+#include "PlayerStateBox.h"
+#include "SlotLayer.h"
+#include "TabBtn.h"
+#include "ZelkAlertView.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+class MenuSceneTest : public MenuTest {
+  protected:
+    TabBtn* tab(tabBtnIndex index) {
+        for (engine::Node* child : menu()->getChildByTag(MenuScene::kTabMenuTag)->getChildren())
+            if (auto* button = dynamic_cast<TabBtn*>(child);
+                button && button->getTabBtnIndex() == index)
+                return button;
+        return nullptr;
+    }
+    void tapTab(tabBtnIndex index) {
+        tap(engine::Point(index * 64 + 32, 75));
+        runSeconds(0.1);
+    }
+    bool alertShown(engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (dynamic_cast<ZelkAlertView*>(child))
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuSceneTest, AFirstStartOpensTheAreaListAndTheTutorial) {
+    startMenu();
+    EXPECT_EQ(menu()->getLayerState(), layerStateArea);
+    ASSERT_NE(page<AreaLayer>(), nullptr);
+    EXPECT_TRUE(GameModel::getAreaDataUnlockFlag(0));
+    EXPECT_TRUE(GameModel::getStageDataUnlockFlag(0, 0));
+    EXPECT_TRUE(alertShown(page<AreaLayer>()));
+
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_FALSE(alertShown(page<AreaLayer>()));
+    EXPECT_FALSE(tab(tabBtnIndexSlot)->isEnabled()) << "only the list leads on";
+}
+
+TEST_F(MenuSceneTest, LaterVisitsOpenOnTheSlotPageAndTheTabsSwitchPages) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    EXPECT_EQ(menu()->getLayerState(), layerStateSlot);
+    EXPECT_NE(page<SlotLayer>(), nullptr);
+    const std::pair<tabBtnIndex, layerState> tabs[] = {
+        {tabBtnIndexArea, layerStateArea},
+        {tabBtnIndexParty, layerStateCharacter},
+        {tabBtnIndexSetting, layerStateSetting},
+        {tabBtnIndexSlot, layerStateSlot},
+    };
+    for (auto [index, state] : tabs) {
+        tapTab(index);
+        EXPECT_EQ(menu()->getLayerState(), state) << index;
+    }
+    EXPECT_EQ(countEffect("System_BtnPush.wav"), 4);
+}
+
+TEST_F(MenuSceneTest, WithoutHeartsAStartIsRefusedAndNothingChanges) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPPValue("RecoverTime", engine::Clock::now() + 3000);
+    GameModel::setPPValue("Heart", 0);
+    startMenu();
+    EXPECT_FALSE(menu()->gameStart());
+    EXPECT_EQ(countEffect("System_GameStart.wav"), 0);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 0);
+    EXPECT_EQ(GameModel::getPPValue("RecoverTime"), engine::Clock::now() + 3000);
+    EXPECT_TRUE(tab(tabBtnIndexArea)->isEnabled());
+    EXPECT_FALSE(menu()->isGameStarting());
+}
+
+TEST_F(MenuSceneTest, AnAcceptedStartIsTakenOnceAndLocksTheTabs) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    ASSERT_TRUE(menu()->gameStart());
+    EXPECT_EQ(countEffect("System_GameStart.wav"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    EXPECT_FALSE(menu()->gameStart()) << "a second tap cannot spend a second heart";
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    menu()->setBtnEnebled(true);
+    for (int index = 0; index < TabBtn::kTabCount; ++index)
+        EXPECT_FALSE(tab(static_cast<tabBtnIndex>(index))->isEnabled()) << index;
+}
+
+TEST_F(MenuSceneTest, TheFiftiethTouchOnTheBoxChangesTheHeroColour) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPPValue("PlayerColor", 5);
+    startMenu();
+    for (int touch = 1; touch < MenuScene::kTouchesPerColor; ++touch)
+        tap(engine::Point(100, 540));
+    EXPECT_EQ(menu()->getTouchCnt(), 49);
+    EXPECT_EQ(GameModel::getPPValue("PlayerColor"), 5);
+    tap(engine::Point(160, 150));
+    EXPECT_EQ(menu()->getTouchCnt(), 49) << "touches elsewhere do not count";
+    tap(engine::Point(100, 540));
+    EXPECT_EQ(GameModel::getPPValue("PlayerColor"), 0) << "after colour 5 comes 0";
+    EXPECT_EQ(menu()->getTouchCnt(), 0);
+}
+
+TEST_F(MenuSceneTest, ThePartyTutorialLeavesOnlyThePartyTab) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    menu()->tutorialPartyBtnEnabled(false);
+    for (int index = 0; index < TabBtn::kTabCount; ++index)
+        EXPECT_EQ(tab(static_cast<tabBtnIndex>(index))->isEnabled(), index == tabBtnIndexParty)
+            << index;
+}

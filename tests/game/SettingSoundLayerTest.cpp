@@ -1,0 +1,89 @@
+#include "GameController.h"
+#include "GameModel.h"
+#include "MenuTest.h"
+#include "SettingOtherLayer.h"
+#include "SettingSoundLayer.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemToggle.h"
+
+namespace {
+
+class SettingSoundLayerTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        prepareData();
+        markTutorialDone();
+    }
+    engine::MenuItemToggle* toggle(int tag) {
+        engine::Node* rows = page<SettingSoundLayer>()->getChildByTag(SettingPageLayer::kMenuTag);
+        return dynamic_cast<engine::MenuItemToggle*>(rows->getChildByTag(tag));
+    }
+    void openSound() {
+        menu()->swithLayer(layerStateSound, 0);
+        runSeconds(0.1);
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingSoundLayerTest, TheMusicSwitchShowsAndStoresItsState) {
+    GameModel::setPPValue("BGM", 0);
+    startMenu();
+    openSound();
+    ASSERT_EQ(toggle(SettingSoundLayer::kBgmToggleTag)->getSelectedIndex(), 0u);
+    ASSERT_TRUE(tapText("Music: OFF"));
+    EXPECT_EQ(toggle(SettingSoundLayer::kBgmToggleTag)->getSelectedIndex(), 1u);
+    EXPECT_FLOAT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(GameModel::getPPValue("BGM"), 1);
+}
+
+TEST_F(SettingSoundLayerTest, SwitchingEffectsOffSilencesItsOwnClickAndSurvivesARestart) {
+    startMenu();
+    openSound();
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.clearCallLog();
+    ASSERT_TRUE(tapText("Sound Effects: ON"));
+    EXPECT_EQ(GameModel::getPPValue("SE"), 0);
+    const auto& calls = audio.getCallLog();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().file, "System_BtnPush.wav");
+    EXPECT_FLOAT_EQ(calls.back().volume, 0.0f);
+    ASSERT_TRUE(tapText("Music: ON"));
+    EXPECT_EQ(GameModel::getPPValue("BGM"), 0);
+
+    // What the next start does: the volumes come from the store, and so do the switches.
+    engine::Director::instance().reset();
+    audio.setEffectsVolume(1);
+    audio.setBackgroundMusicVolume(1);
+    startMenu();
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.0f);
+    openSound();
+    EXPECT_EQ(toggle(SettingSoundLayer::kBgmToggleTag)->getSelectedIndex(), 0u);
+    EXPECT_EQ(toggle(SettingSoundLayer::kSeToggleTag)->getSelectedIndex(), 0u);
+}
+
+TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyToJapanesePlayersOffAndroid) {
+    struct Case {
+        engine::Platform platform;
+        const char* language;
+        bool shown;
+    };
+    for (Case c :
+         {Case{engine::Platform::Android, "ja", false}, Case{engine::Platform::IPhone, "en", false},
+          Case{engine::Platform::IPhone, "ja", true}}) {
+        engine::Device::setPlatform(c.platform);
+        engine::Device::setLanguage(c.language);
+        SettingOtherLayer* other = SettingOtherLayer::create();
+        auto* rows = dynamic_cast<engine::Menu*>(other->getChildByTag(SettingPageLayer::kMenuTag));
+        auto* row =
+            dynamic_cast<engine::MenuItem*>(rows->getChildByTag(SettingOtherLayer::kLineTag));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->isEnabled(), c.shown) << c.language;
+        EXPECT_EQ(row->getOpacity(), c.shown ? 255 : 0) << c.language;
+    }
+}

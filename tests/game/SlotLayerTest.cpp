@@ -1,0 +1,80 @@
+#include <string>
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "MenuTest.h"
+#include "SlotLayer.h"
+#include "SlotLevelUpBtn.h"
+#include "TabBtn.h"
+#include "engine/render/LabelBMFont.h"
+
+namespace {
+
+class SlotLayerTest : public MenuTest {
+  protected:
+    SlotLevelUpBtn* mark(slotMarks kind) {
+        engine::Node* list = page<SlotLayer>()->getChildByTag(LevelUpLayer::kMenuTag);
+        for (engine::Node* child : list->getChildren())
+            if (auto* button = dynamic_cast<SlotLevelUpBtn*>(child);
+                button->getSlotMarkNum() == kind)
+                return button;
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(SlotLayerTest, LevelsAndPricesFollowTheStoredLevels) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPPValue("NormalAtackLevel", 4);
+    startMenu();
+    SlotLevelUpBtn* normal = mark(slotMarkNormalAtack);
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(labelText(normal, SlotLevelUpBtn::kLevelTag), "5 -> 6");
+    EXPECT_EQ(labelText(normal, SlotLevelUpBtn::kPriceTag),
+              std::to_string(GameController::sharedInstance()->goldNormalAtack(5)) + " G");
+    EXPECT_EQ(labelText(mark(slotMarkWeakAtack), SlotLevelUpBtn::kPriceTag), "30 G");
+}
+
+TEST_F(SlotLayerTest, ExactlyThePriceBuysTheLevelAndOneGoldLessDoesNot) {
+    prepareData();
+    markTutorialDone();
+    int64_t price = GameController::sharedInstance()->goldStrongAtack(1);
+    GameModel::setPPValue("Gold", price - 1);
+    startMenu();
+    SlotLevelUpBtn* strong = mark(slotMarkStrongAtack);
+    ASSERT_EQ(strong->getPrice(), price);
+    ASSERT_TRUE(tapText(std::to_string(price) + " G"));
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Gold"), price - 1);
+    EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 0);
+    EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "while the alert is open";
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+
+    GameModel::setPPValue("Gold", price);
+    ASSERT_TRUE(tapText(std::to_string(price) + " G"));
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 0);
+    EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 1);
+    EXPECT_EQ(labelText(strong, SlotLevelUpBtn::kLevelTag), "2 -> 3");
+    EXPECT_EQ(countEffect("System_Alert.wav"), 1);
+}
+
+TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
+    prepareData();
+    markFirstStageWon();
+    GameModel::setPPValue("Gold", 7);
+    startMenu();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_FALSE(mark(slotMarkNormalAtack)->isEnabled());
+    EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
+    ASSERT_TRUE(tapText("30 G"));
+    EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift pays the price; nothing to lose";
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_NE(page<SlotLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
+    for (int index = 0; index < TabBtn::kTabCount; ++index)
+        EXPECT_EQ(tabEnabled(static_cast<tabBtnIndex>(index)), index == tabBtnIndexParty) << index;
+    EXPECT_FALSE(SlotLayer::isTutorial());
+}

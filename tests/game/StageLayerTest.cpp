@@ -1,0 +1,104 @@
+#include "GameModel.h"
+#include "MenuTest.h"
+#include "StageLayer.h"
+#include "TabBtn.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+
+namespace {
+
+class StageLayerTest : public MenuTest {
+  protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        prepareData();
+        markTutorialDone();
+    }
+    void openStages() {
+        startMenu();
+        menu()->swithLayer(layerStateStage, 0);
+        runSeconds(0.1);
+    }
+    void spendAllHearts() {
+        GameModel::setPPValue("RecoverTime", engine::Clock::now() + 3000);
+        GameModel::setPPValue("Heart", 0);
+    }
+    bool tabsEnabled() {
+        auto* tab = dynamic_cast<TabBtn*>(
+            menu()->getChildByTag(MenuScene::kTabMenuTag)->getChildren().front());
+        return tab->isEnabled();
+    }
+    bool backEnabled() {
+        auto* back = dynamic_cast<engine::Menu*>(
+            page<StageLayer>()->getChildByTag(StageLayer::kBackMenuTag));
+        return back->isEnabled();
+    }
+};
+
+}  // namespace
+
+TEST_F(StageLayerTest, ARefillForOneJewelFillsEveryHeart) {
+    spendAllHearts();
+    GameModel::setPPValue("Jewel", 1);
+    openStages();
+    ASSERT_TRUE(tapText("Stage 1 - 1"));
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_FALSE(tabsEnabled());
+    EXPECT_FALSE(backEnabled()) << "the back button is switched with the list";
+
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 0);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 5);
+    EXPECT_EQ(GameModel::getPPValue("RecoverTime"), 0);
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabsEnabled());
+    EXPECT_TRUE(backEnabled());
+}
+
+TEST_F(StageLayerTest, WithoutAJewelTheRefillIsRefused) {
+    for (int64_t jewels : {0, -3}) {
+        spendAllHearts();
+        GameModel::setPPValue("Jewel", jewels);
+        openStages();
+        ASSERT_TRUE(tapText("Stage 1 - 1"));
+        ASSERT_TRUE(tapText("OK"));
+        EXPECT_EQ(GameModel::getPPValue("Jewel"), jewels);
+        EXPECT_EQ(GameModel::getPPValue("Heart"), 0);
+        EXPECT_EQ(countEffect("System_Alert.wav"), 0);
+        ASSERT_TRUE(tapText("OK")) << "the shortage alert";
+        EXPECT_TRUE(tabsEnabled());
+        engine::Director::instance().reset();
+    }
+}
+
+TEST_F(StageLayerTest, CancellingTheRefillChangesNothingAndGivesTheTabsBack) {
+    spendAllHearts();
+    openStages();
+    ASSERT_TRUE(tapText("Stage 1 - 1"));
+    ASSERT_TRUE(tapText("CANCEL"));
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 0);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 5);
+    EXPECT_TRUE(tabsEnabled());
+}
+
+TEST_F(StageLayerTest, AStageStartsOnceForOneHeartAndLocksThePage) {
+    openStages();
+    ASSERT_TRUE(tapText("Stage 1 - 2"));
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    EXPECT_TRUE(menu()->isGameStarting());
+    EXPECT_FALSE(tabsEnabled());
+    EXPECT_FALSE(backEnabled());
+    EXPECT_TRUE(tapText("Stage 1 - 2"));
+    EXPECT_TRUE(tapText("< BACK"));
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    EXPECT_EQ(menu()->getLayerState(), layerStateStage);
+    EXPECT_EQ(countEffect("System_GameStart.wav"), 1);
+}
+
+TEST_F(StageLayerTest, TheBackButtonReturnsToTheAreas) {
+    openStages();
+    ASSERT_TRUE(tapText("< BACK"));
+    EXPECT_EQ(menu()->getLayerState(), layerStateArea);
+}
