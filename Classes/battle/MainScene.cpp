@@ -148,8 +148,10 @@ void MainScene::addParty() {
         addChild(hero, kFigureZOrder, kPlayerTag);
     }
     engine::Array* party = GameModel::getPartyDatas();
+    if (!party)
+        return;
     std::size_t index = 0;
-    for (engine::Ref* object : party ? *party : *engine::Array::create()) {
+    for (engine::Ref* object : *party) {
         auto* record = dynamic_cast<PartyData*>(object);
         if (!record)
             continue;
@@ -256,8 +258,9 @@ void MainScene::adventEnemy() {
     std::vector<EnemyData*> records;
     if (!isEndless_) {
         engine::Array* rows = GameModel::getWaveDatas(stageNum_, currentWave_);
-        for (engine::Ref* object : rows ? *rows : *engine::Array::create()) {
-            auto* row = dynamic_cast<WaveData*>(object);
+        const std::size_t count = rows ? rows->count() : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* row = rows->at<WaveData>(i);
             if (!row)
                 continue;
             EnemyData* record = GameModel::getEnemy(row->getType(), areaNum_);
