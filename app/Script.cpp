@@ -28,6 +28,8 @@ const std::map<std::string, Grammar>& grammar() {
         {"dump", {K::Dump, 0, true}},
         {"log", {K::Log, 0, true}},
         {"spin", {K::Spin, 0, false}},
+        {"store-complete", {K::StoreComplete, 0, true}},
+        {"native", {K::Native, 0, true}},
         {"quit", {K::Quit, 0, false}},
     };
     return table;

@@ -19,12 +19,14 @@ struct ScriptCommand {
         Dump,
         Log,
         Spin,
+        StoreComplete,
+        Native,
         Quit
     };
     Kind kind;
     int line = 0;
     std::vector<double> numbers;  // wait, tap, drag, clock; spin: nine kinds or none
-    std::string text;             // tap-text, type, screenshot, dump, log
+    std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
 };
 
 // A whole script, checked before anything runs so that a typo on line 40 does

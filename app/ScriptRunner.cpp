@@ -8,6 +8,7 @@
 #include "GameController.h"
 #include "MainScene.h"
 #include "NodeDump.h"
+#include "PlatformScriptCommands.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
 #include "SlotReel.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -106,6 +108,16 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return writeLog(command.text, reason);
         case Kind::Spin:
             return spin(n, reason);
+        case Kind::StoreComplete:
+            if (!PlatformScriptCommands::completePurchase(command.text, reason))
+                return false;
+            stepFrames(1);
+            return true;
+        case Kind::Native:
+            if (!PlatformScriptCommands::callNative(command.text, reason))
+                return false;
+            stepFrames(1);
+            return true;
         case Kind::Quit:
             return true;
     }
@@ -257,6 +269,7 @@ bool ScriptRunner::spin(const std::vector<double>& kinds, std::string& reason) {
 
 bool ScriptRunner::writeLog(const std::string& path, std::string& reason) {
     std::string text = engine::AudioEngine::instance().getCallLogText() +
-                       engine::HttpClient::getInstance()->getRequestLogText();
+                       engine::HttpClient::getInstance()->getRequestLogText() +
+                       engine::PlatformBridge::instance().getCallLogText();
     return writeText(path, text, reason);
 }

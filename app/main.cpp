@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "AppDelegate.h"
+#include "DesktopPlatformSetup.h"
 #include "GameController.h"
 #include "LaunchOptions.h"
 #include "MainScene.h"
@@ -85,6 +86,7 @@ int runHeadless(const LaunchOptions& options) {
         std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
         return kCannotStart;
     }
+    DesktopPlatformSetup::install(false);
     EndRunOnExit endRun;
     AppDelegate application;
     if (!backend.launch(application)) {
@@ -121,6 +123,7 @@ int runWindow(const LaunchOptions& options) {
         return kCannotStart;
     }
     engine::AudioEngine::instance().useBackend(engine::AudioEngine::Backend::Mixer);
+    DesktopPlatformSetup::install(true);
     EndRunOnExit endRun;
     AppDelegate application;
     int code = backend.run(application);

@@ -74,6 +74,7 @@ MainScene::~MainScene() {
 bool MainScene::init(int area, int stage) {
     if (!engine::Layer::init())
         return false;
+    GameController::sharedInstance()->trackPageView("MainScene");
     isEndless_ = false;
     currentWave_ = 0;
     atackJudgeCnt_ = 0;

@@ -1,5 +1,6 @@
 #include "MenuScene.h"
 
+#include "GameController.h"
 #include "GameModel.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -23,6 +24,7 @@ bool MenuScene::init() {
         return false;
     layerState_ = layerStateArea;
     touchCnt_ = 0;
+    GameController::sharedInstance()->trackPageView("MenuScene");
     const char* banner = engine::Device::isJapanese() ? "Banner.png" : "Banner_En.png";
     if (engine::Sprite* sprite = engine::Sprite::create(banner)) {
         sprite->setAnchorPoint(engine::Point(0, 0));
