@@ -28,10 +28,12 @@ const char* LaunchOptions::usage() {
            "  --seed N                seed of the random sources\n"
            "  --now UNIX_SECONDS      start the wall clock at this time\n"
            "  --config FILE           configuration file (also KAVOSTA_CONFIG)\n"
+           "  --battle AREA STAGE     headless: start in that battle (777 777: endless mode)\n"
+           "  --no-draw               headless: run without drawing (no screenshots)\n"
            "  --help                  this text\n"
            "Script commands: wait SECONDS, tap X Y, drag X1 Y1 X2 Y2 SECONDS, tap-text TEXT,\n"
            "type TEXT, back, background, foreground, clock SECONDS, screenshot FILE.png,\n"
-           "dump FILE.json, log FILE, quit\n";
+           "dump FILE.json, log FILE, spin [L C R], quit\n";
 }
 
 bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& options,
@@ -84,6 +86,26 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
             options.headless = true;
             continue;
         }
+        if (arg == "--no-draw") {
+            options.noDraw = true;
+            continue;
+        }
+        if (arg == "--battle") {
+            int area = 0;
+            int stage = 0;
+            if (i + 2 >= argc) {
+                error = "--battle needs an area and a stage";
+                return false;
+            }
+            if (!parseNumber(std::string(argv[i + 1]), area) ||
+                !parseNumber(std::string(argv[i + 2]), stage) || area < 0 || stage < 0) {
+                error = std::string("bad value for --battle: ") + argv[i + 1] + " " + argv[i + 2];
+                return false;
+            }
+            options.battle = std::make_pair(area, stage);
+            i += 2;
+            continue;
+        }
         std::string value;
         bool hasInlineValue = false;
         if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -110,6 +132,10 @@ bool LaunchOptions::parse(int argc, const char* const* argv, LaunchOptions& opti
     }
     if (!options.scriptPath.empty() && !options.headless) {
         error = "--script needs --headless";
+        return false;
+    }
+    if ((options.battle || options.noDraw) && !options.headless) {
+        error = std::string(options.battle ? "--battle" : "--no-draw") + " needs --headless";
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 // What the command line asks of one run of kavosta.
 struct LaunchOptions {
@@ -17,6 +18,11 @@ struct LaunchOptions {
     std::optional<uint64_t> seed;
     std::optional<int64_t> now;
     std::string configPath;
+    // Headless: start in this battle (area, stage) once the data is ready; 777 777 is the
+    // endless mode.
+    std::optional<std::pair<int, int>> battle;
+    // Headless: step the game without drawing; screenshots are refused.
+    bool noDraw = false;
 
     // False with a one-line reason in `error` for an unknown option or a bad value.
     static bool parse(int argc, const char* const* argv, LaunchOptions& options,

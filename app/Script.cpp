@@ -27,6 +27,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"screenshot", {K::Screenshot, 0, true}},
         {"dump", {K::Dump, 0, true}},
         {"log", {K::Log, 0, true}},
+        {"spin", {K::Spin, 0, false}},
         {"store-complete", {K::StoreComplete, 0, true}},
         {"native", {K::Native, 0, true}},
         {"quit", {K::Quit, 0, false}},
@@ -40,6 +41,24 @@ std::string trim(const std::string& text) {
         return {};
     size_t end = text.find_last_not_of(" \t\r");
     return text.substr(begin, end - begin + 1);
+}
+
+// "spin" alone, or "spin 012 345 000": each reel's kinds, bottom row first.
+bool parseSpin(const std::string& rest, std::vector<double>& kinds) {
+    std::istringstream words(rest);
+    std::string word;
+    int groups = 0;
+    while (words >> word) {
+        if (word.size() != 3)
+            return false;
+        for (char kind : word) {
+            if (kind < '0' || kind > '5')
+                return false;
+            kinds.push_back(kind - '0');
+        }
+        ++groups;
+    }
+    return groups == 0 || groups == 3;
 }
 
 bool parseNumber(const std::string& word, double& value) {
@@ -69,7 +88,14 @@ bool Script::parse(const std::string& source, Script& script, std::string& error
         }
         const Grammar& g = entry->second;
         ScriptCommand command{g.kind, lineNumber, {}, {}};
-        if (g.text) {
+        if (g.kind == ScriptCommand::Kind::Spin) {
+            if (!parseSpin(rest, command.numbers)) {
+                error = "line " + std::to_string(lineNumber) +
+                        ": spin takes nothing or three groups of three kinds 0-5 (spin 000 111 "
+                        "222)";
+                return false;
+            }
+        } else if (g.text) {
             if (rest.empty()) {
                 error = "line " + std::to_string(lineNumber) + ": " + name + " needs a text";
                 return false;

@@ -18,13 +18,14 @@ struct ScriptCommand {
         Screenshot,
         Dump,
         Log,
+        Spin,
         StoreComplete,
         Native,
         Quit
     };
     Kind kind;
     int line = 0;
-    std::vector<double> numbers;  // wait, tap, drag, clock
+    std::vector<double> numbers;  // wait, tap, drag, clock; spin: nine kinds or none
     std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
 };
 

@@ -5,8 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameController.h"
+#include "MainScene.h"
 #include "NodeDump.h"
 #include "PlatformScriptCommands.h"
+#include "SlotDrum.h"
+#include "SlotManager.h"
+#include "SlotReel.h"
+#include "ZelkAlertView.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -67,7 +73,7 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
     const std::vector<double>& n = command.numbers;
     switch (command.kind) {
         case Kind::Wait:
-            backend_.stepSeconds(n[0]);
+            stepSeconds(n[0]);
             return true;
         case Kind::Tap:
             tap(static_cast<float>(n[0]), static_cast<float>(n[1]));
@@ -82,14 +88,14 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return typeText(command.text, reason);
         case Kind::Back:
             backend_.backKey();
-            backend_.stepFrames(1);
+            stepFrames(1);
             return true;
         case Kind::Background:
             backend_.enterBackground();
             return true;
         case Kind::Foreground:
             backend_.enterForeground();
-            backend_.stepFrames(1);
+            stepFrames(1);
             return true;
         case Kind::Clock:
             engine::Clock::advance(static_cast<int64_t>(std::llround(n[0])));
@@ -100,15 +106,17 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return dump(command.text, reason);
         case Kind::Log:
             return writeLog(command.text, reason);
+        case Kind::Spin:
+            return spin(n, reason);
         case Kind::StoreComplete:
             if (!PlatformScriptCommands::completePurchase(command.text, reason))
                 return false;
-            backend_.stepFrames(1);
+            stepFrames(1);
             return true;
         case Kind::Native:
             if (!PlatformScriptCommands::callNative(command.text, reason))
                 return false;
-            backend_.stepFrames(1);
+            stepFrames(1);
             return true;
         case Kind::Quit:
             return true;
@@ -116,25 +124,50 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
     return true;
 }
 
+void ScriptRunner::stepFrames(int frames) {
+    engine::Director& director = engine::Director::instance();
+    if (drawing_) {
+        backend_.stepFrames(frames);
+        framesStepped_ += static_cast<uint64_t>(frames);
+        return;
+    }
+    // The Director walks the tree without a renderer: everything runs, nothing is drawn.
+    engine::Renderer* renderer = director.getRenderer();
+    director.setRenderer(nullptr);
+    for (int i = 0; i < frames; ++i) {
+        if (director.isAnimating())
+            director.mainLoop(engine::HeadlessBackend::kFrameTime);
+        ++framesStepped_;
+    }
+    director.setRenderer(renderer);
+}
+
+void ScriptRunner::stepSeconds(double seconds) {
+    if (seconds <= 0)
+        return;
+    const long frames = std::lround(seconds / engine::HeadlessBackend::kFrameTime);
+    stepFrames(frames < 1 ? 1 : static_cast<int>(frames));
+}
+
 // Down and up in separate frames, so the pressed look and the release are both seen.
 void ScriptRunner::tap(float x, float y) {
     backend_.touchDown(engine::Point(x, y));
-    backend_.stepFrames(1);
+    stepFrames(1);
     backend_.touchUp(engine::Point(x, y));
-    backend_.stepFrames(1);
+    stepFrames(1);
 }
 
 void ScriptRunner::drag(float x1, float y1, float x2, float y2, double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
     backend_.touchDown(engine::Point(x1, y1));
-    backend_.stepFrames(1);
+    stepFrames(1);
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(frames);
         backend_.touchMove(engine::Point(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
-        backend_.stepFrames(1);
+        stepFrames(1);
     }
     backend_.touchUp(engine::Point(x2, y2));
-    backend_.stepFrames(1);
+    stepFrames(1);
 }
 
 bool ScriptRunner::tapText(const std::string& text, std::string& reason) {
@@ -157,11 +190,15 @@ bool ScriptRunner::typeText(const std::string& text, std::string& reason) {
         return false;
     }
     box->setText(text);
-    backend_.stepFrames(1);
+    stepFrames(1);
     return true;
 }
 
 bool ScriptRunner::screenshot(const std::string& path, std::string& reason) {
+    if (!drawing_) {
+        reason = "no screenshot with --no-draw: nothing is drawn";
+        return false;
+    }
     if (!prepareOutput(path, reason))
         return false;
     if (!backend_.saveScreenshot(path)) {
@@ -178,6 +215,56 @@ bool ScriptRunner::dump(const std::string& path, std::string& reason) {
         return false;
     }
     return writeText(path, NodeDump::dump(scene).dump(2) + "\n", reason);
+}
+
+bool ScriptRunner::spin(const std::vector<double>& kinds, std::string& reason) {
+    constexpr int kMaxWaitFrames = 60 * 60;
+    constexpr int kTouchGapFrames = 18;  // 0.3 s from one touch to the next
+    auto ready = [] {
+        auto* battle =
+            dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+        SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+        if (!battle || !drum || !battle->isTouchEnabled())
+            return false;
+        // An open alert takes every touch before the battle does.
+        for (engine::Node* child : battle->getChildren()) {
+            if (dynamic_cast<ZelkAlertView*>(child))
+                return false;
+        }
+        for (int i = 0; i < SlotDrum::kReelCount; ++i) {
+            SlotReel* reel = drum->getReel(i);
+            if (!reel || !reel->getIsRoll())
+                return false;
+        }
+        return true;
+    };
+    int waited = 0;
+    while (!ready()) {
+        if (waited++ == kMaxWaitFrames) {
+            reason = "spin: the reels did not roll with the battle taking touches within 60 s";
+            return false;
+        }
+        stepFrames(1);
+    }
+    for (int i = 0; i < SlotDrum::kReelCount; ++i) {
+        SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+        SlotReel* reel = drum ? drum->getReel(i) : nullptr;
+        if (!reel) {
+            reason = "spin: the slot went away during the spin";
+            return false;
+        }
+        if (kinds.size() == 9) {
+            reel->setKindsInView({static_cast<int>(kinds[i * 3]),
+                                  static_cast<int>(kinds[i * 3 + 1]),
+                                  static_cast<int>(kinds[i * 3 + 2])});
+        }
+        const engine::Rect view = drum->getViewRect();
+        const float x = view.origin.x + view.size.width * (static_cast<float>(i) + 0.5f) / 3;
+        tap(x, view.origin.y + view.size.height / 2);
+        if (i + 1 < SlotDrum::kReelCount)
+            stepFrames(kTouchGapFrames - 2);
+    }
+    return true;
 }
 
 bool ScriptRunner::writeLog(const std::string& path, std::string& reason) {

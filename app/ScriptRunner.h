@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Script.h"
 
@@ -13,6 +15,13 @@ class HeadlessBackend;
 class ScriptRunner {
   public:
     explicit ScriptRunner(engine::HeadlessBackend& backend) : backend_(backend) {}
+
+    // Without drawing, frames run the game alone and screenshots are refused.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool isDrawing() const { return drawing_; }
+    void stepFrames(int frames);
+    void stepSeconds(double seconds);
+    uint64_t getFramesStepped() const { return framesStepped_; }
 
     // False with "line N: reason" in `error` for the first command that could not be
     // carried out; the commands before it have run. Stops early at `quit`.
@@ -27,6 +36,9 @@ class ScriptRunner {
     bool screenshot(const std::string& path, std::string& reason);
     bool dump(const std::string& path, std::string& reason);
     bool writeLog(const std::string& path, std::string& reason);
+    bool spin(const std::vector<double>& kinds, std::string& reason);
 
     engine::HeadlessBackend& backend_;
+    bool drawing_ = true;
+    uint64_t framesStepped_ = 0;
 };

@@ -7,7 +7,9 @@
 
 #include "AppDelegate.h"
 #include "DesktopPlatformSetup.h"
+#include "GameController.h"
 #include "LaunchOptions.h"
+#include "MainScene.h"
 #include "Script.h"
 #include "ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -91,15 +93,23 @@ int runHeadless(const LaunchOptions& options) {
         std::fprintf(stderr, "kavosta: the game did not launch\n");
         return kCannotStart;
     }
+    if (options.battle) {
+        // What the menu would do once the data start-up has run: the battle replaces the
+        // first scene before its first frame.
+        GameController::sharedInstance()->initData();
+        engine::Director::instance().replaceScene(
+            MainScene::scene(options.battle->first, options.battle->second));
+    }
     ScriptRunner runner(backend);
+    runner.setDrawing(!options.noDraw);
     if (!runner.run(script, error)) {
         std::fprintf(stderr, "kavosta: %s: %s\n", options.scriptPath.c_str(), error.c_str());
         return kScriptFailed;
     }
     long frames = options.frames.value_or(options.scriptPath.empty() ? 1 : 0);
-    long remaining = frames - static_cast<long>(backend.getFramesStepped());
+    long remaining = frames - static_cast<long>(runner.getFramesStepped());
     if (remaining > 0)
-        backend.stepFrames(static_cast<int>(remaining));
+        runner.stepFrames(static_cast<int>(remaining));
     return kOk;
 }
 

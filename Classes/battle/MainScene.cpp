@@ -1,0 +1,389 @@
+#include "MainScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Character.h"
+#include "Enemy.h"
+#include "EnemyData.h"
+#include "GameController.h"
+#include "GameModel.h"
+#include "LabelOnMeter.h"
+#include "LocalizedString.h"
+#include "PartyData.h"
+#include "Player.h"
+#include "SlotArea.h"
+#include "SlotDrum.h"
+#include "SlotManager.h"
+#include "SlotMarkBar.h"
+#include "StageBar.h"
+#include "WaveData.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/ScaleTo.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Random.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+
+namespace {
+
+constexpr int kEndlessBackground = 19;
+constexpr int kEndlessWaveLabel = 777;
+constexpr int kLastArea = 19;
+constexpr int kEndlessEnemyType = 5;
+constexpr float kPartyX[] = {0.35f, 0.65f, 0.2f, 0.8f};
+constexpr float kFigureY = 0.585f;
+constexpr float kEnemyY = 0.73f;
+constexpr float kEnemyGrowTime = 0.3f;
+constexpr uint8_t kPressedOpacity = 155;
+constexpr const char* kTutorialHints[] = {"TUTORIAL_SLOT_REEL", "TUTORIAL_SLOT_MARK",
+                                          "TUTORIAL_SLOT_ALIGN"};
+
+}  // namespace
+
+engine::Scene* MainScene::scene(int area, int stage) {
+    engine::Scene* scene = engine::Scene::create();
+    if (MainScene* layer = MainScene::create(area, stage))
+        scene->addChild(layer);
+    return scene;
+}
+
+MainScene* MainScene::create(int area, int stage) {
+    auto* layer = new MainScene();
+    return engine::finishCreate(layer, layer->init(area, stage));
+}
+
+MainScene::~MainScene() {
+    if (feverDic_)
+        feverDic_->release();
+    if (slotArea_)
+        slotArea_->release();
+}
+
+bool MainScene::init(int area, int stage) {
+    if (!engine::Layer::init())
+        return false;
+    GameController::sharedInstance()->trackPageView("MainScene");
+    isEndless_ = false;
+    currentWave_ = 0;
+    atackJudgeCnt_ = 0;
+    alignCnt_ = 0;
+    feverCnt_ = 0;
+    feverNum_ = 0;
+    areaNum_ = area;
+    stageNum_ = stage;
+    if (area == kEndlessArea) {
+        isEndless_ = true;
+        maxWave_ = kEndlessMaxWave;
+    } else {
+        maxWave_ = GameModel::getStageDataWave(area, stage);
+    }
+    addField();
+    adventEnemy();
+    addParty();
+    return true;
+}
+
+void MainScene::addField() {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const int background = isEndless_ ? kEndlessBackground : areaNum_;
+    if (engine::Sprite* sprite =
+            engine::Sprite::create("Background_" + std::to_string(background) + ".png")) {
+        sprite->setPosition(window.width / 2, window.height / 2);
+        addChild(sprite, kFieldZOrder, kBackgroundTag);
+    }
+    const char* banner = engine::Device::isJapanese() ? "Banner.png" : "Banner_En.png";
+    if (engine::Sprite* sprite = engine::Sprite::create(banner)) {
+        sprite->setAnchorPoint(engine::Point(0, 0));
+        sprite->setPosition(0, 0);
+        addChild(sprite, kFieldZOrder, kBackgroundTag);
+    }
+    if (StageBar* bar = StageBar::create()) {
+        bar->setPosition(window.width * 0.42f,
+                         window.height - bar->getContentSize().height * 0.65f);
+        addChild(bar, kFieldZOrder, kStageBarTag);
+        bar->setStage(areaNum_ + 1, stageNum_ + 1);
+        // The bar is this scene's child, so it never counts for a battle that has gone.
+        bar->setGoldCountedCallBack([this] { playerAtack(); });
+    }
+    engine::MenuItemImage* pause = engine::MenuItemImage::create(
+        "Icon_Menu.png", "Icon_Menu.png", this, engine::menuHandler(&MainScene::pressBtn));
+    if (pause) {
+        pause->getSelectedImage()->setOpacity(kPressedOpacity);
+        const engine::Size size = pause->getContentSize();
+        pause->setPosition(window.width - size.width * 0.5f, window.height - size.height * 0.5f);
+        pause->setTag(kPauseItemTag);
+        engine::Menu* menu = engine::Menu::create();
+        menu->setPosition(0, 0);
+        menu->addChild(pause);
+        addChild(menu, kPauseMenuZOrder, kPauseMenuTag);
+    }
+    const auto hitPoints = static_cast<float>(
+        GameController::sharedInstance()->pointHp(GameModel::getPPValue("Level") + 1));
+    if (LabelOnMeter* meter = LabelOnMeter::create(kMeterVerParty, hitPoints, hitPoints)) {
+        meter->setPosition(window.width * 0.5f, 250);
+        addChild(meter, kFieldZOrder, kPartyMeterTag);
+    }
+    if (SlotMarkBar* marks = SlotMarkBar::create()) {
+        marks->setPosition(window.width * 0.5f, 280);
+        addChild(marks, kSlotMarkBarZOrder, kSlotMarkBarTag);
+    }
+}
+
+void MainScene::addParty() {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const auto colour = static_cast<int>(GameModel::getPPValue("PlayerColor"));
+    if (Player* hero = Player::create(colour, playerDirectionBack, false)) {
+        hero->setPosition(window.width * 0.5f, window.height * kFigureY);
+        addChild(hero, kFigureZOrder, kPlayerTag);
+    }
+    engine::Array* party = GameModel::getPartyDatas();
+    if (!party)
+        return;
+    std::size_t index = 0;
+    for (engine::Ref* object : *party) {
+        auto* record = dynamic_cast<PartyData*>(object);
+        if (!record)
+            continue;
+        const float x = index < std::size(kPartyX) ? window.width * kPartyX[index] : 0;
+        ++index;
+        Character* member = Character::create(static_cast<charaVersion>(record->getAbilityType()),
+                                              charaDirectionBack, false);
+        if (!member)
+            continue;
+        member->setPosition(x, window.height * kFigureY);
+        addChild(member, kFigureZOrder, kCharacterTag);
+    }
+}
+
+void MainScene::setFeverDic(engine::Dictionary* stock) {
+    engine::assignRetained(feverDic_, stock);
+}
+
+void MainScene::onEnter() {
+    engine::Layer::onEnter();
+    engine::AudioEngine::instance().playBackgroundMusic(
+        isEndless_ ? "BGM_Boss_1.mp3" : "BGM_Battle.mp3", true);
+}
+
+void MainScene::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    SlotArea* area = SlotArea::create();
+    if (!area) {
+        engine::log("MainScene: the slot area could not be built");
+        return;
+    }
+    addChild(area, kSlotAreaZOrder, kSlotAreaTag);
+    engine::assignRetained(slotArea_, area);
+    SlotManager* model = SlotManager::sharedInstance();
+    model->setSlotArea(area);
+    if (SlotDrum* drum = model->getSlotDrum())
+        drum->startSlot();
+}
+
+void MainScene::onExit() {
+    engine::Layer::onExit();
+    engine::AudioEngine::instance().stopBackgroundMusic();
+    setFeverDic(nullptr);
+    SlotManager* model = SlotManager::sharedInstance();
+    if (slotArea_) {
+        if (model->getSlotArea() == slotArea_)
+            model->setSlotArea(nullptr);
+        if (model->getSlotDrum() == slotArea_->getDrum())
+            model->setSlotDrum(nullptr);
+        slotArea_->release();
+        slotArea_ = nullptr;
+    }
+}
+
+void MainScene::backKeyPressed() {}
+
+bool MainScene::touchBegan(engine::Touch* touch) {
+    const engine::Point world = touch->getLocation();
+    SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+    if (drum && drum->touchChcek(world))
+        return true;
+    const engine::Point point = convertToNodeSpace(world);
+    const std::vector<engine::Node*> children = getChildren();
+    for (engine::Node* child : children) {
+        if (typeid(*child) != typeid(Enemy))
+            continue;
+        auto* enemy = static_cast<Enemy*>(child);
+        enemy->untargeted();
+        if (enemy->checkTouched(point))
+            enemy->targeted();
+    }
+    return true;
+}
+
+void MainScene::touchMoved(engine::Touch*) {}
+
+void MainScene::touchEnded(engine::Touch*) {}
+
+void MainScene::restartSlot() {
+    engine::AudioEngine::instance().playEffect("Slot_Start.wav");
+    setTouchEnabled(true);
+    SlotManager* model = SlotManager::sharedInstance();
+    if (SlotDrum* drum = model->getSlotDrum())
+        drum->replaceMark();
+    if (SlotArea* area = model->getSlotArea())
+        area->slotLampReset();
+}
+
+void MainScene::resetSlot() {
+    if (SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum())
+        drum->resetReel();
+}
+
+void MainScene::resetWave() {
+    adventEnemy();
+    restartSlot();
+}
+
+void MainScene::adventEnemy() {
+    engine::AudioEngine::instance().playEffect("System_AdventEnemy.wav");
+    std::vector<EnemyData*> records;
+    if (!isEndless_) {
+        engine::Array* rows = GameModel::getWaveDatas(stageNum_, currentWave_);
+        const std::size_t count = rows ? rows->count() : 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* row = rows->at<WaveData>(i);
+            if (!row)
+                continue;
+            EnemyData* record = GameModel::getEnemy(row->getType(), areaNum_);
+            if (!record) {
+                engine::log("MainScene: no enemy of type %d in area %d; it is left out",
+                            row->getType(), areaNum_);
+                continue;
+            }
+            records.push_back(record);
+        }
+    } else {
+        const int count = static_cast<int>(engine::Random::uniform32() % 2) + 2;
+        const int base = std::max(currentWave_ - 5, 0);
+        for (int i = 0; i < count; ++i) {
+            const int area =
+                std::min(base + static_cast<int>(engine::Random::uniform32() % 5), kLastArea);
+            EnemyData* record = GameModel::getEnemy(kEndlessEnemyType, area);
+            if (!record) {
+                engine::log("MainScene: no enemy of type %d in area %d; it is left out",
+                            kEndlessEnemyType, area);
+                continue;
+            }
+            records.push_back(record);
+        }
+    }
+    std::vector<Enemy*> enemies;
+    for (EnemyData* record : records) {
+        if (Enemy* enemy = Enemy::create(record))
+            enemies.push_back(enemy);
+        else
+            engine::log("MainScene: an enemy of area %d could not be made; it is left out",
+                        areaNum_);
+    }
+    // Spaced by the enemies that came, so a missing one leaves no gap.
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const float spacing = window.width / static_cast<float>(enemies.size() + 1);
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        Enemy* enemy = enemies[i];
+        enemy->setPosition(spacing * static_cast<float>(i + 1), window.height * kEnemyY);
+        enemy->setScale(0);
+        addChild(enemy, kFieldZOrder, kEnemyTag);
+        enemy->runAction(engine::ScaleTo::create(kEnemyGrowTime, 1.0f));
+    }
+    ++currentWave_;
+    if (auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag)))
+        bar->setWave(isEndless_ ? kEndlessWaveLabel : maxWave_, currentWave_);
+    if (maxWave_ == currentWave_) {
+        engine::AudioEngine::instance().playBackgroundMusic(
+            stageNum_ == 4 ? "BGM_Boss_1.mp3" : "BGM_Boss_0.mp3", true);
+    }
+    if (!GameModel::getStageDataClearFlag(0, 0) && currentWave_ >= 1 &&
+        currentWave_ <= static_cast<int>(std::size(kTutorialHints))) {
+        tutorialAlert(LocalizedString(kTutorialHints[currentWave_ - 1], ""));
+    }
+}
+
+Enemy* MainScene::getTargetEnemy() {
+    Enemy* firstAlive = nullptr;
+    for (engine::Node* child : getChildren()) {
+        if (typeid(*child) != typeid(Enemy))
+            continue;
+        auto* enemy = static_cast<Enemy*>(child);
+        if (enemy->getIsDead())
+            continue;
+        if (enemy->getIsTarget())
+            return enemy;
+        if (!firstAlive)
+            firstAlive = enemy;
+    }
+    return firstAlive;
+}
+
+bool MainScene::anyEnemyAlive() {
+    for (engine::Node* child : getChildren()) {
+        if (typeid(*child) == typeid(Enemy) && !static_cast<Enemy*>(child)->getIsDead())
+            return true;
+    }
+    return false;
+}
+
+void MainScene::tutorialAlert(const std::string& text) {
+    setTouchEnabled(false);
+    if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(kPauseMenuTag)))
+        menu->setTouchEnabled(false);
+    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::tutorialAlertCallBack),
+                                                nullptr, this, text, alertTypeOk);
+}
+
+void MainScene::tutorialAlertCallBack() {
+    setTouchEnabled(true);
+    if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(kPauseMenuTag)))
+        menu->setTouchEnabled(true);
+}
+
+void MainScene::later(float delay, void (MainScene::*step)()) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create(this, step)));
+}
+
+void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
+    auto* count = dynamic_cast<engine::String*>(lines);
+    engine::log(
+        "MainScene::sevenFever: %s line(s) of sevens; the fever comes with the next part "
+        "of the battle",
+        count ? count->getCString() : "?");
+}
+
+void MainScene::gameClear() {
+    engine::log("MainScene::gameClear: battle end comes with the result screen");
+}
+
+void MainScene::gameOver() {
+    engine::log("MainScene::gameOver: the defeat comes with the continue offer");
+}
+
+void MainScene::pressBtn(engine::Ref*) {
+    engine::log("MainScene::pressBtn: the pause comes with the pause layer");
+}
+
+nlohmann::ordered_json MainScene::describeState() const {
+    return {
+        {"areaNum", areaNum_},         {"stageNum", stageNum_},           {"maxWave", maxWave_},
+        {"currentWave", currentWave_}, {"atackJudgeCnt", atackJudgeCnt_}, {"alignCnt", alignCnt_},
+        {"isEndless", isEndless_},     {"feverCnt", feverCnt_},           {"feverNum", feverNum_}};
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "EffectManager.h"
+#include "NodeState.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Dictionary;
+class Scene;
+}  // namespace engine
+class Enemy;
+class SlotArea;
+
+// The battle: one stage of one area, or the endless mode. It owns the field, the heads-up
+// display and the slot, and runs the turn as a chain of delayed calls on itself.
+class MainScene : public engine::Layer, public NodeState {
+  public:
+    static constexpr int kEndlessArea = 777;
+    static constexpr int kEndlessStage = 777;
+    static constexpr int kEndlessMaxWave = 9999999;
+
+    static constexpr int kBackgroundTag = 1;
+    static constexpr int kEffectTag = 1;
+    static constexpr int kSlotAreaTag = 3;
+    static constexpr int kSlotMarkBarTag = 4;
+    static constexpr int kStageBarTag = 7;
+    static constexpr int kPartyMeterTag = 8;
+    static constexpr int kPlayerTag = 9;
+    static constexpr int kCharacterTag = 10;
+    static constexpr int kEnemyTag = 11;
+    static constexpr int kPauseItemTag = 12;
+    static constexpr int kPauseMenuTag = 13;
+
+    static constexpr int kFieldZOrder = 2;
+    static constexpr int kFigureZOrder = 3;
+    static constexpr int kSlotMarkBarZOrder = 5;
+    static constexpr int kPauseMenuZOrder = 6;
+    static constexpr int kSlotAreaZOrder = 7;
+    static constexpr int kEffectZOrder = 8;
+
+    static engine::Scene* scene(int area, int stage);
+    static MainScene* create(int area, int stage);
+    using engine::Layer::init;
+    virtual bool init(int area, int stage);
+    ~MainScene() override;
+
+    virtual int getAreaNum() const { return areaNum_; }
+    virtual void setAreaNum(int area) { areaNum_ = area; }
+    virtual int getStageNum() const { return stageNum_; }
+    virtual void setStageNum(int stage) { stageNum_ = stage; }
+    virtual int getMaxWave() const { return maxWave_; }
+    virtual void setMaxWave(int waves) { maxWave_ = waves; }
+    virtual int getCurrentWave() const { return currentWave_; }
+    virtual void setCurrentWave(int wave) { currentWave_ = wave; }
+    virtual int getAtackJudgeCnt() const { return atackJudgeCnt_; }
+    virtual void setAtackJudgeCnt(int kind) { atackJudgeCnt_ = kind; }
+    virtual int getAlignCnt() const { return alignCnt_; }
+    virtual void setAlignCnt(int lines) { alignCnt_ = lines; }
+    virtual bool getIsEndless() const { return isEndless_; }
+    virtual void setIsEndless(bool endless) { isEndless_ = endless; }
+    virtual int getFeverCnt() const { return feverCnt_; }
+    virtual void setFeverCnt(int count) { feverCnt_ = count; }
+    virtual int getFeverNum() const { return feverNum_; }
+    virtual void setFeverNum(int count) { feverNum_ = count; }
+    virtual engine::Dictionary* getFeverDic() const { return feverDic_; }
+    virtual void setFeverDic(engine::Dictionary* stock);
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void backKeyPressed() override;
+    bool touchBegan(engine::Touch* touch) override;
+    void touchMoved(engine::Touch* touch) override;
+    void touchEnded(engine::Touch* touch) override;
+
+    void restartSlot();
+    void resetSlot();
+    void resetWave();
+    void adventEnemy();
+    // The living enemy single-target attacks hit: the chosen one, else the leftmost; or null.
+    Enemy* getTargetEnemy();
+    void tutorialAlert(const std::string& text);
+    void tutorialAlertCallBack();
+
+    // The turn (attack resolution): the next symbol kind in view becomes its action.
+    virtual void playerAtack();
+    void lowMagicEffect(engine::Node* node, engine::Ref* count);
+    void middleMagicEffect(engine::Node* node, engine::Ref* count);
+    void highMagicEffect(engine::Node* node, engine::Ref* count);
+    void recoverEffect(engine::Node* node, engine::Ref* count);
+    void goldEffect(engine::Node* node, engine::Ref* count);
+    void singleEnemyEffectIn(Enemy* enemy, kComboEffects kind);
+    void singleEnemyReciveAtack(engine::Node* node, engine::Ref* enemy);
+    void allEnemyEffectIn(int64_t damage, kComboEffects kind);
+    void allEnemyReciveAtack();
+    void enemyAtack();
+
+    // The fever and the end of a battle come with the next part of the battle.
+    virtual void sevenFever(engine::Node* node, engine::Ref* lines);
+    virtual void gameClear();
+    virtual void gameOver();
+    void pressBtn(engine::Ref* sender);
+
+    // Damage, healing or gold of `count` symbols: doubled per aligned line, times the base
+    // value of one symbol, raised by `percent`, through single precision as the game has
+    // always computed it.
+    static int64_t actionAmount(int count, int alignCnt, int64_t base, int percent);
+    // The same for a kind 0..4 with the stored levels of the player and the party.
+    int64_t amountOfKind(int kind, int count) const;
+
+    SlotArea* getSlotArea() const { return slotArea_; }
+
+    nlohmann::ordered_json describeState() const override;
+
+  protected:
+    MainScene() = default;
+
+  private:
+    void addField();
+    void addParty();
+    void magicAttack(int kind, engine::Ref* count);
+    // Runs `step` on this scene after `delay` seconds.
+    void later(float delay, void (MainScene::*step)());
+    bool anyEnemyAlive();
+
+    int areaNum_ = 0;
+    int stageNum_ = 0;
+    int maxWave_ = 0;
+    int currentWave_ = 0;
+    int atackJudgeCnt_ = 0;
+    int alignCnt_ = 0;
+    bool isEndless_ = false;
+    int feverCnt_ = 0;
+    int feverNum_ = 0;
+    engine::Dictionary* feverDic_ = nullptr;
+    SlotArea* slotArea_ = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Array;
+}
+class SlotArea;
+class SlotDrum;
+
+// The slot model shared by the reels, the slot area and the battle: the marks each reel
+// left in view when it last stopped (bottom row first), and the registered area and drum.
+// One instance for the process. It retains the mark arrays but not the area or the drum,
+// which unregister themselves when they go.
+class SlotManager : public engine::Ref {
+  public:
+    static constexpr int kLines = 5;
+    static constexpr int kReels = 3;
+    static constexpr int kRows = 3;
+    // The rows, per reel, of the cells each judged line runs through.
+    static constexpr int kLineRows[kLines][kReels] = {
+        {0, 0, 0}, {0, 1, 2}, {1, 1, 1}, {2, 2, 2}, {2, 1, 0}};
+
+    static SlotManager* sharedInstance();
+
+    virtual engine::Array* getLeftMarkArray() { return leftMarkArray_; }
+    virtual void setLeftMarkArray(engine::Array* marks);
+    virtual engine::Array* getCenterMarkArray() { return centerMarkArray_; }
+    virtual void setCenterMarkArray(engine::Array* marks);
+    virtual engine::Array* getRightMarkArray() { return rightMarkArray_; }
+    virtual void setRightMarkArray(engine::Array* marks);
+    virtual SlotArea* getSlotArea() { return slotArea_; }
+    virtual void setSlotArea(SlotArea* area) { slotArea_ = area; }
+    virtual SlotDrum* getSlotDrum() { return slotDrum_; }
+    virtual void setSlotDrum(SlotDrum* drum) { slotDrum_ = drum; }
+
+    // Lights the aligned lines of the stopped window and hands the turn to the battle.
+    void slotJudge();
+
+  private:
+    SlotManager() = default;
+
+    engine::Array* leftMarkArray_ = nullptr;
+    engine::Array* centerMarkArray_ = nullptr;
+    engine::Array* rightMarkArray_ = nullptr;
+    SlotArea* slotArea_ = nullptr;
+    SlotDrum* slotDrum_ = nullptr;
+};

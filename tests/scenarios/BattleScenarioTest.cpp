@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/KavostaProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BattleScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kavosta-battle-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    KavostaRun play(const std::vector<std::string>& options, const std::string& script) {
+        std::ofstream(path("script.txt")) << script;
+        std::vector<std::string> arguments = {"--headless", "--language", "en",
+                                              "--data-dir", path("data"), "--seed",
+                                              "7",          "--script",   path("script.txt")};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return runKavosta(arguments);
+    }
+
+    nlohmann::json readJson(const std::string& name) const {
+        std::ifstream in(path(name));
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    fs::path dir_;
+};
+
+// Every node of the class, depth first.
+std::vector<nlohmann::json> nodesOf(const nlohmann::json& node, const std::string& className) {
+    std::vector<nlohmann::json> found;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
+        if (n.value("class", "") == className)
+            found.push_back(n);
+        for (const nlohmann::json& child : n["children"])
+            walk(child);
+    };
+    walk(node);
+    return found;
+}
+
+nlohmann::json battleState(const nlohmann::json& scene) {
+    return scene["children"].back()["state"];
+}
+
+}  // namespace
+
+// A fresh player's stage 1-1: three waves, a hint before each, forced spins. A fresh
+// player's symbols are worth 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
+TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
+    const std::string script =
+        "wait 0.5\n"
+        "dump " +
+        path("start.json") +
+        "\n"
+        "tap-text OK\n"
+        // Six weak symbols on no line hit the slime alone for 6; three golds give 51.
+        "spin 000 444 000\n"
+        "wait 0.3\n"
+        "dump " +
+        path("hit.json") +
+        "\n"
+        "wait 4\n"
+        "dump " +
+        path("after.json") +
+        "\n"
+        // Nine strong symbols, five lines: 9 x 32 x 4 = 1152 on every enemy.
+        "spin 222 222 222\n"
+        "wait 4\n"
+        "dump " +
+        path("wave2.json") +
+        "\n"
+        "tap-text OK\n"
+        // Nine weak symbols, five lines: 288 on both enemies.
+        "spin 000 000 000\n"
+        "wait 0.3\n"
+        "dump " +
+        path("group.json") +
+        "\n"
+        "wait 4\n"
+        "tap-text OK\n"
+        "spin 111 111 111\n"
+        "wait 4\n"
+        "dump " +
+        path("end.json") +
+        "\n"
+        "log " +
+        path("run.log") + "\n";
+    KavostaRun run = play({"--battle", "0", "0"}, script);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+
+    nlohmann::json start = readJson("start.json");
+    EXPECT_EQ(start["children"].back()["class"], "MainScene");
+    EXPECT_EQ(battleState(start)["currentWave"], 1);
+    EXPECT_EQ(battleState(start)["maxWave"], 3);
+    EXPECT_EQ(nodesOf(start, "ZelkAlertView").size(), 1u);
+
+    std::vector<nlohmann::json> hit = nodesOf(readJson("hit.json"), "Enemy");
+    ASSERT_EQ(hit.size(), 1u);
+    EXPECT_EQ(hit[0]["state"]["damage"], 6);
+
+    nlohmann::json after = readJson("after.json");
+    std::vector<nlohmann::json> slime = nodesOf(after, "Enemy");
+    ASSERT_EQ(slime.size(), 1u);
+    EXPECT_EQ(slime[0]["state"]["hitPoint"], 12 - 6);
+    EXPECT_EQ(slime[0]["state"]["damage"], 0);
+    EXPECT_EQ(nodesOf(after, "StageBar")[0]["state"]["gold"], 51);
+    // The slime struck back once: 60 - 4.
+    EXPECT_EQ(nodesOf(after, "LabelOnMeter")[0]["state"]["meterStatusNum"], 56);
+
+    nlohmann::json wave2 = readJson("wave2.json");
+    EXPECT_EQ(battleState(wave2)["currentWave"], 2);
+    EXPECT_EQ(nodesOf(wave2, "Enemy").size(), 2u);
+    EXPECT_EQ(nodesOf(wave2, "ZelkAlertView").size(), 1u);
+
+    std::vector<nlohmann::json> group = nodesOf(readJson("group.json"), "Enemy");
+    ASSERT_EQ(group.size(), 2u);
+    for (const nlohmann::json& enemy : group)
+        EXPECT_EQ(enemy["state"]["damage"], 288);
+
+    nlohmann::json end = readJson("end.json");
+    EXPECT_EQ(battleState(end)["currentWave"], 3);
+    EXPECT_TRUE(nodesOf(end, "Enemy").empty());
+    EXPECT_NE(run.errorOutput.find("MainScene::gameClear"), std::string::npos) << run.errorOutput;
+
+    std::ifstream log(path("run.log"));
+    std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("playBackgroundMusic BGM_Boss_0.mp3"), std::string::npos);
+    EXPECT_NE(logText.find("playEffect Slot_Align.wav"), std::string::npos);
+}
+
+TEST_F(BattleScenario, EndlessModeStartsWithItsOwnLabelsAndMusic) {
+    KavostaRun run = play({"--battle", "777", "777"}, "wait 0.5\ndump " + path("endless.json") +
+                                                          "\nlog " + path("run.log") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    nlohmann::json scene = readJson("endless.json");
+    EXPECT_EQ(battleState(scene)["isEndless"], true);
+    EXPECT_EQ(battleState(scene)["maxWave"], 9999999);
+    std::vector<std::string> texts;
+    for (const nlohmann::json& label : nodesOf(nodesOf(scene, "StageBar")[0], "ScaleLabelBMFont"))
+        texts.push_back(label.value("text", ""));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "STAGE ENDLESS"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "BATTLE 1"), texts.end());
+    const size_t enemies = nodesOf(scene, "Enemy").size();
+    EXPECT_TRUE(enemies == 2 || enemies == 3) << enemies;
+    std::ifstream log(path("run.log"));
+    std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("playBackgroundMusic BGM_Boss_1.mp3"), std::string::npos);
+}
+
+TEST_F(BattleScenario, NoDrawRefusesScreenshotsAndSpinRefusesWithoutABattle) {
+    KavostaRun noDraw =
+        play({"--battle", "0", "0", "--no-draw"}, "wait 1\nscreenshot " + path("x.png") + "\n");
+    EXPECT_EQ(noDraw.exitCode, 1);
+    EXPECT_NE(noDraw.errorOutput.find("line 2: no screenshot with --no-draw"), std::string::npos)
+        << noDraw.errorOutput;
+
+    KavostaRun menu = play({"--no-draw"}, "wait 1\nspin\n");
+    EXPECT_EQ(menu.exitCode, 1);
+    EXPECT_NE(menu.errorOutput.find("line 2: spin: the reels did not roll"), std::string::npos)
+        << menu.errorOutput;
+
+    KavostaRun bad = play({}, "spin 006 111 222\n");
+    EXPECT_EQ(bad.exitCode, 2);
+}
