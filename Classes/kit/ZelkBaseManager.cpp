@@ -35,6 +35,18 @@ std::string joined(const std::vector<std::string>& keys, std::string_view suffix
     return text;
 }
 
+// SQLite's own quoting: the text in single quotes, each quote inside doubled.
+std::string sqlLiteral(const std::string& value) {
+    std::string literal = "'";
+    for (char c : value) {
+        if (c == '\'')
+            literal += '\'';
+        literal += c;
+    }
+    literal += '\'';
+    return literal;
+}
+
 }  // namespace
 
 ZelkBaseManager::~ZelkBaseManager() {
@@ -217,6 +229,17 @@ bool ZelkBaseManager::deleteTable() {
 }
 
 std::string ZelkBaseManager::createWhereFromEntity(ZelkBaseEntity* record) {
+    if (!record)
+        return {};
+    const std::vector<std::string>& keys = record->allKeys();
+    const std::vector<std::string> values = valuesOf(record);
+    std::vector<std::string> terms;
+    for (size_t i = 0; i < keys.size(); ++i)
+        terms.push_back(keys[i] + " = " + sqlLiteral(values[i]));
+    return joined(terms, "", " AND ");
+}
+
+std::string ZelkBaseManager::createBoundWhereFromEntity(ZelkBaseEntity* record) {
     return record ? joined(record->allKeys(), " = ?", " AND ") : std::string();
 }
 
@@ -230,7 +253,7 @@ engine::Array* ZelkBaseManager::selectWithWhere(const std::string& where) {
 
 engine::Array* ZelkBaseManager::selectWithEntity(ZelkBaseEntity* record) {
     return sqlPrepare(
-        "select * from " + tableName_ + " where " + createWhereFromEntity(record) + " ",
+        "select * from " + tableName_ + " where " + createBoundWhereFromEntity(record) + " ",
         valuesOf(record));
 }
 
@@ -273,7 +296,8 @@ bool ZelkBaseManager::deleteWithWhere(const std::string& where) {
 
 bool ZelkBaseManager::deleteWithEntity(ZelkBaseEntity* record) {
     return sqlExecWithValues(
-        "delete from " + tableName_ + " where " + createWhereFromEntity(record), valuesOf(record));
+        "delete from " + tableName_ + " where " + createBoundWhereFromEntity(record),
+        valuesOf(record));
 }
 
 bool ZelkBaseManager::beginTransaction() {

@@ -14,8 +14,9 @@ class ZelkBaseEntity;
 // The manager of one table of the database file in the writable directory. Every
 // operation opens the file, does its work and closes it again, except inside a
 // transaction, which keeps one connection until it is committed or rolled back.
-// Values always reach SQLite as bound parameters; only identifiers (table and
-// column names, which come from the code) are part of the SQL text.
+// Values reach SQLite as bound parameters; only identifiers (table and column names,
+// which come from the code) are part of the SQL text. The one exception is the clause
+// createWhereFromEntity hands out, whose values are quoted literals.
 class ZelkBaseManager : public engine::Ref {
   public:
     ~ZelkBaseManager() override;
@@ -48,7 +49,8 @@ class ZelkBaseManager : public engine::Ref {
     bool runSQLFile(const std::string& fileName);
     bool deleteTable();
 
-    // "key = ? AND ..." over the record's keys in order; the record's values bind to it.
+    // "key = 'value' AND ..." over the record's keys in order, each value an SQL string
+    // literal with its quotes doubled, ready for selectWithWhere and deleteWithWhere.
     std::string createWhereFromEntity(ZelkBaseEntity* record);
     engine::Array* selectAll();
     engine::Array* selectWithWhere(const std::string& where);
@@ -89,6 +91,8 @@ class ZelkBaseManager : public engine::Ref {
     bool moveUnreadableDatabaseAside();
     ZelkBaseEntity* saveAllowingRetries(ZelkBaseEntity* record, int retriesLeft);
     static std::vector<std::string> valuesOf(ZelkBaseEntity* record);
+    // "key = ? AND ..." over the record's keys; valuesOf(record) binds to it.
+    static std::string createBoundWhereFromEntity(ZelkBaseEntity* record);
 
     std::string databaseFileName_ = "default.db";
     std::string tableName_;

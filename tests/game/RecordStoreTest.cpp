@@ -165,11 +165,28 @@ TEST_F(RecordStore, AnyTextIsStoredAndMatchedExactly) {
         ASSERT_EQ(matches->count(), 1u) << value;
         EXPECT_EQ(textOf(matches->at<ZelkBaseEntity>(0), "name"), value);
     }
+    // The clause on its own finds the same row, with and without the id.
+    for (const std::string& value : values) {
+        ZelkBaseEntity* pattern = note(value);
+        engine::Array* byPattern = manager->selectWithEntity(pattern);
+        engine::Array* byClause = manager->selectWithWhere(manager->createWhereFromEntity(pattern));
+        ASSERT_EQ(byClause->count(), 1u) << value;
+        EXPECT_EQ(byClause->at<ZelkBaseEntity>(0)->getId(),
+                  byPattern->at<ZelkBaseEntity>(0)->getId());
+        pattern->setObject(byPattern->at<ZelkBaseEntity>(0)->stringForKey("id"), "id");
+        EXPECT_EQ(manager->selectWithWhere(manager->createWhereFromEntity(pattern))->count(), 1u);
+    }
     EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()));
     EXPECT_EQ(queryRows("SELECT name FROM Notes WHERE id = 1")[0][0], "O'Brien");
+    ZelkBaseEntity* quoted = note("O'Brien");
+    quoted->setObject(engine::String::create("1"), "id");
+    EXPECT_EQ(manager->createWhereFromEntity(quoted), "name = 'O''Brien' AND id = '1'");
+    EXPECT_EQ(manager->createWhereFromEntity(ZelkBaseEntity::create()), "");
 
     EXPECT_TRUE(manager->deleteWithEntity(note("'); DROP TABLE Notes; --")));
-    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()) - 1);
+    EXPECT_TRUE(manager->deleteWithWhere(manager->createWhereFromEntity(note("a = 'b' AND 1=1"))));
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()) - 2);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes WHERE name = 'O''Brien'"), 1);
 }
 
 TEST_F(RecordStore, AnEmptyPatternOrAMissingTableSelectsNothing) {
