@@ -32,6 +32,10 @@ class ZelkBaseManager : public engine::Ref {
     // aside as "<name>.corrupt-<unix time>" and a fresh one is opened in its place.
     bool connectDB();
     void closeDB();
+    // Runs SQLite's quick check over the whole file, once at start: a file whose schema reads
+    // but whose data is damaged is moved aside like an unreadable one, so the next open
+    // makes a fresh one. False, with one log line, when it was moved or cannot be opened.
+    bool checkIntegrity();
 
     // Runs every statement of the text in turn, stopping at the first error.
     bool sqlExec(const std::string& sql, int (*callback)(void*, int, char**, char**) = nullptr);
@@ -88,7 +92,7 @@ class ZelkBaseManager : public engine::Ref {
     std::string getDatabasePath() const;
     bool openDatabaseFile();
     bool isUnreadableDatabase();
-    bool moveUnreadableDatabaseAside();
+    bool moveDatabaseAside(const char* why);
     ZelkBaseEntity* saveAllowingRetries(ZelkBaseEntity* record, int retriesLeft);
     static std::vector<std::string> valuesOf(ZelkBaseEntity* record);
     // "key = ? AND ..." over the record's keys; valuesOf(record) binds to it.

@@ -85,6 +85,7 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
 }
 
 void GameController::initData() {
+    GameModel::checkDatabase();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));

@@ -274,4 +274,51 @@ TEST_F(RecordStore, AnUnreadableDatabaseIsMovedAsideAndAFreshOneMade) {
     EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter"), 17);
 }
 
+TEST_F(RecordStore, ADatabaseWithDamagedDataIsMovedAsideAtStart) {
+    GameModel::setPPValue("Gold", 12);
+    engine::AutoreleasePool::instance().drain();
+    // The schema on the first page stays sound; every page after it is garbage.
+    const auto size = fs::file_size(databasePath());
+    ASSERT_GT(size, 4096u);
+    {
+        std::fstream file(databasePath(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        file << std::string(size - 4096, 'G');
+    }
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    engine::Clock::set(1'700'000'001);
+
+    GameModel::checkDatabase();
+    int64_t gold = GameModel::getPPValue("Gold");
+    int64_t hearts = GameModel::getPPValue("Heart");
+    GameModel::checkDatabase();
+    engine::setLogSink(nullptr);
+
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("quick check"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("new.db.corrupt-1700000001"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_regular_file(dataDir() / "new.db.corrupt-1700000001"));
+    // The seed's values: the player starts over.
+    EXPECT_EQ(gold, 1000);
+    EXPECT_EQ(hearts, 5);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter"), 17);
+}
+
+TEST_F(RecordStore, ADirectoryInPlaceOfTheDatabaseIsReportedOnce) {
+    fs::create_directories(databasePath());
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    GameModel::checkDatabase();
+    GameModel::setPPValue("Gold", 12);
+    int64_t gold = GameModel::getPPValue("Gold");
+    engine::setLogSink(nullptr);
+
+    EXPECT_EQ(gold, 0);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(databasePath().string()), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("nothing is stored"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_directory(databasePath()));
+}
+
 }  // namespace
