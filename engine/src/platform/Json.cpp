@@ -3,8 +3,13 @@
 namespace engine {
 
 std::optional<JsonValue> Json::parse(std::string_view text) {
-    JsonValue root = JsonValue::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded())
+    bool tooDeep = false;
+    auto limitDepth = [&tooDeep](int depth, JsonValue::parse_event_t, JsonValue&) {
+        tooDeep = tooDeep || depth >= kMaxDepth;
+        return !tooDeep;
+    };
+    JsonValue root = JsonValue::parse(text.begin(), text.end(), limitDepth, false);
+    if (tooDeep || root.is_discarded())
         return std::nullopt;
     return root;
 }
