@@ -71,6 +71,8 @@ class GameModel {
     static void importMasterData();
     // The lines of a resource file, each an array of its non-empty comma-separated fields.
     static engine::Array* createArrayFromCsv(const std::string& fileName);
+    // The same for a file's content.
+    static engine::Array* createArrayFromCsvText(const std::string& text);
     // The non-empty pieces of the text between separators.
     static engine::Array* split(const std::string& text, char separator);
 };

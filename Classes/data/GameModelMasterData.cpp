@@ -115,8 +115,11 @@ void GameModel::importMasterData() {
 }
 
 engine::Array* GameModel::createArrayFromCsv(const std::string& fileName) {
+    return createArrayFromCsvText(engine::FileUtils::instance().getStringFromFile(fileName));
+}
+
+engine::Array* GameModel::createArrayFromCsvText(const std::string& text) {
     engine::Array* lines = engine::Array::create();
-    std::string text = engine::FileUtils::instance().getStringFromFile(fileName);
     for (engine::Ref* line : *split(text, '\n'))
         lines->addObject(split(static_cast<engine::String*>(line)->getString(), ','));
     return lines;
