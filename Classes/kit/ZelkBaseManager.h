@@ -32,9 +32,10 @@ class ZelkBaseManager : public engine::Ref {
     // aside as "<name>.corrupt-<unix time>" and a fresh one is opened in its place.
     bool connectDB();
     void closeDB();
-    // Runs SQLite's quick check over the whole file, once at start: a file whose schema reads
-    // but whose data is damaged is moved aside like an unreadable one, so the next open
-    // makes a fresh one. False, with one log line, when it was moved or cannot be opened.
+    // Runs SQLite's quick check over the whole file (the start-up does, once): a file whose
+    // schema reads but whose data is damaged is moved aside like an unreadable one, so the
+    // next open makes a fresh one. False, with one log line, when it was moved or cannot be
+    // opened.
     bool checkIntegrity();
 
     // Runs every statement of the text in turn, stopping at the first error.

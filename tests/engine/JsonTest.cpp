@@ -59,6 +59,8 @@ TEST(JsonParse, NestingIsLimited) {
                std::string(static_cast<size_t>(levels), ']');
     };
     EXPECT_TRUE(Json::parse(nested(Json::kMaxDepth)));
+    EXPECT_TRUE(Json::parse(std::string(Json::kMaxDepth - 1, '[') + "{\"a\": 1}" +
+                            std::string(Json::kMaxDepth - 1, ']')));
     EXPECT_FALSE(Json::parse(nested(Json::kMaxDepth + 1)));
     EXPECT_FALSE(Json::parse("{\"a\": " + nested(100000) + "}"));
 }
