@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -61,10 +62,35 @@ bool parseSpin(const std::string& rest, std::vector<double>& kinds) {
     return groups == 0 || groups == 3;
 }
 
+// strtod also reads "nan" and "inf"; no command can use those.
 bool parseNumber(const std::string& word, double& value) {
     char* end = nullptr;
     value = std::strtod(word.c_str(), &end);
-    return !word.empty() && end && *end == '\0';
+    return !word.empty() && end && *end == '\0' && std::isfinite(value);
+}
+
+// Why the command's numbers cannot be carried out, or empty. Frames are counted in an int,
+// the wall clock in 64-bit seconds, touches in float points.
+std::string rangeError(const ScriptCommand& command) {
+    using K = ScriptCommand::Kind;
+    const std::vector<double>& n = command.numbers;
+    if (command.kind == K::Wait || command.kind == K::Drag) {
+        if (n.back() < 0)
+            return "a time cannot be negative";
+        if (n.back() > Script::kMaxSeconds)
+            return "a time cannot pass " + std::to_string(Script::kMaxSeconds) + " seconds";
+    }
+    if (command.kind == K::Clock && std::fabs(n[0]) > Script::kMaxClockSeconds)
+        return "the clock cannot move more than " + std::to_string(Script::kMaxClockSeconds) +
+               " seconds";
+    if (command.kind == K::Tap || command.kind == K::Drag) {
+        for (size_t i = 0; i < 4 && i < n.size(); ++i) {
+            if (std::fabs(n[i]) > Script::kMaxCoordinate)
+                return "a point cannot lie beyond " + std::to_string(Script::kMaxCoordinate) +
+                       " points";
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -119,11 +145,8 @@ bool Script::parse(const std::string& source, Script& script, std::string& error
                 return false;
             }
         }
-        bool negativeTime =
-            (g.kind == ScriptCommand::Kind::Wait || g.kind == ScriptCommand::Kind::Drag) &&
-            command.numbers.back() < 0;
-        if (negativeTime) {
-            error = "line " + std::to_string(lineNumber) + ": a time cannot be negative";
+        if (std::string reason = rangeError(command); !reason.empty()) {
+            error = "line " + std::to_string(lineNumber) + ": " + reason;
             return false;
         }
         script.commands.push_back(std::move(command));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ struct ScriptCommand {
 // A whole script, checked before anything runs so that a typo on line 40 does
 // not surface after 39 lines of play.
 struct Script {
+    // The longest wait or drag: its frames at 60 a second still fit in an int.
+    static constexpr int kMaxSeconds = 35791394;
+    // The furthest one clock command moves the wall clock, either way (about 31700 years).
+    static constexpr int64_t kMaxClockSeconds = 1'000'000'000'000;
+    // Touches far outside the 320 x 568 design space still miss everything, exactly.
+    static constexpr int kMaxCoordinate = 100000;
+
     std::vector<ScriptCommand> commands;
 
     // False with "line N: reason" in `error` for the first line that is not a command.

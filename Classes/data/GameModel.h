@@ -60,14 +60,20 @@ class GameModel {
     static engine::String* getPresentStr(const std::string& presentId);
     static void setPresentFlag(const std::string& presentId);
 
+    // The first step of the data start-up: checks the database file once (see
+    // ZelkBaseManager::checkIntegrity); a damaged file is replaced by a fresh one.
+    static void checkDatabase();
     // Fills each empty master-data table from its CSV file, in the order EnemyData,
     // AreaData, StageData, WavaData, PartyData; a table holding any row is left alone
     // and its file is not read. Each table is written in one transaction, so a start
     // that dies half-way leaves it empty and the next start imports it whole. This is
-    // the last step of the data start-up, after the sound settings and preloads.
+    // the last step of the data start-up, after the sound settings and preloads. A table
+    // none of whose lines could be stored is rolled back, with one log line.
     static void importMasterData();
     // The lines of a resource file, each an array of its non-empty comma-separated fields.
     static engine::Array* createArrayFromCsv(const std::string& fileName);
+    // The same for a file's content.
+    static engine::Array* createArrayFromCsvText(const std::string& text);
     // The non-empty pieces of the text between separators.
     static engine::Array* split(const std::string& text, char separator);
 };

@@ -5,6 +5,7 @@
 #include "GameModel.h"
 #include "PartyData.h"
 #include "PartyDataManager.h"
+#include "PlayerParameterManager.h"
 #include "StageData.h"
 #include "StageDataManager.h"
 #include "WaveData.h"
@@ -87,12 +88,23 @@ void importTable(const char* fileName, size_t fieldsPerLine,
         fill(record, fields);
         manager->save(record);
     }
+    // A table left empty would commit just as well, and no one would know why.
+    if (manager->isInTransaction() && manager->selectAll()->count() == 0) {
+        manager->rollbackTransaction();
+        engine::log("GameModel: no line of %s could be stored; the next start tries again",
+                    fileName);
+        return;
+    }
     if (!manager->commitTransaction())
         engine::log("GameModel: %s was not imported; its table stays empty until the next start",
                     fileName);
 }
 
 }  // namespace
+
+void GameModel::checkDatabase() {
+    PlayerParameterManager::create()->checkIntegrity();
+}
 
 void GameModel::importMasterData() {
     importTable<EnemyDataManager>("EnemyData.csv", 7, fillEnemyData);
@@ -103,8 +115,11 @@ void GameModel::importMasterData() {
 }
 
 engine::Array* GameModel::createArrayFromCsv(const std::string& fileName) {
+    return createArrayFromCsvText(engine::FileUtils::instance().getStringFromFile(fileName));
+}
+
+engine::Array* GameModel::createArrayFromCsvText(const std::string& text) {
     engine::Array* lines = engine::Array::create();
-    std::string text = engine::FileUtils::instance().getStringFromFile(fileName);
     for (engine::Ref* line : *split(text, '\n'))
         lines->addObject(split(static_cast<engine::String*>(line)->getString(), ','));
     return lines;

@@ -34,6 +34,7 @@ class ZelkAlertView : public engine::Layer {
 
     static ZelkAlertView* create(AlertCallback okCallback, AlertCallback cancelCallback,
                                  engine::Layer* parent, const std::string& text, alertType type);
+    using engine::Layer::init;
     virtual bool init(AlertCallback okCallback, AlertCallback cancelCallback, engine::Layer* parent,
                       const std::string& text, alertType type);
 

@@ -35,6 +35,34 @@ std::string joined(const std::vector<std::string>& keys, std::string_view suffix
     return text;
 }
 
+// True only when SQLite finds damage: a busy or locked file is no reason to move it aside.
+bool failsQuickCheck(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
+    bool damaged = false;
+    if (result == SQLITE_OK) {
+        result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) {
+            const unsigned char* answer = sqlite3_column_text(statement, 0);
+            damaged = !answer || std::string_view(reinterpret_cast<const char*>(answer)) != "ok";
+        }
+    }
+    sqlite3_finalize(statement);
+    return damaged || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+// SQLite's own quoting: the text in single quotes, each quote inside doubled.
+std::string sqlLiteral(const std::string& value) {
+    std::string literal = "'";
+    for (char c : value) {
+        if (c == '\'')
+            literal += '\'';
+        literal += c;
+    }
+    literal += '\'';
+    return literal;
+}
+
 }  // namespace
 
 ZelkBaseManager::~ZelkBaseManager() {
@@ -65,7 +93,18 @@ bool ZelkBaseManager::connectDB() {
     if (!isUnreadableDatabase())
         return true;
     closeDB();
-    return moveUnreadableDatabaseAside() && openDatabaseFile();
+    return moveDatabaseAside("is not a readable database") && openDatabaseFile();
+}
+
+bool ZelkBaseManager::checkIntegrity() {
+    if (!connectDB()) {
+        engine::log("ZelkBaseManager: %s cannot be opened as a database; nothing is stored",
+                    getDatabasePath().c_str());
+        return false;
+    }
+    const bool damaged = failsQuickCheck(db_);
+    closeDB();
+    return !damaged || !moveDatabaseAside("fails SQLite's quick check");
 }
 
 void ZelkBaseManager::closeDB() {
@@ -91,15 +130,15 @@ bool ZelkBaseManager::isUnreadableDatabase() {
     return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
 }
 
-bool ZelkBaseManager::moveUnreadableDatabaseAside() {
+bool ZelkBaseManager::moveDatabaseAside(const char* why) {
     namespace fs = std::filesystem;
     std::string path = getDatabasePath();
     std::string aside = path + ".corrupt-" + std::to_string(engine::Clock::now());
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
-        engine::log("ZelkBaseManager: %s is not a readable database and cannot be moved: %s",
-                    path.c_str(), error.message().c_str());
+        engine::log("ZelkBaseManager: %s %s and cannot be moved: %s", path.c_str(), why,
+                    error.message().c_str());
         return false;
     }
     // A journal left beside the old file would be played back into the fresh one.
@@ -107,8 +146,7 @@ bool ZelkBaseManager::moveUnreadableDatabaseAside() {
         if (fs::exists(path + companion, error))
             fs::rename(path + companion, aside + companion, error);
     }
-    engine::log("ZelkBaseManager: %s is not a readable database; moved aside as %s", path.c_str(),
-                aside.c_str());
+    engine::log("ZelkBaseManager: %s %s; moved aside as %s", path.c_str(), why, aside.c_str());
     return true;
 }
 
@@ -217,6 +255,17 @@ bool ZelkBaseManager::deleteTable() {
 }
 
 std::string ZelkBaseManager::createWhereFromEntity(ZelkBaseEntity* record) {
+    if (!record)
+        return {};
+    const std::vector<std::string>& keys = record->allKeys();
+    const std::vector<std::string> values = valuesOf(record);
+    std::vector<std::string> terms;
+    for (size_t i = 0; i < keys.size(); ++i)
+        terms.push_back(keys[i] + " = " + sqlLiteral(values[i]));
+    return joined(terms, "", " AND ");
+}
+
+std::string ZelkBaseManager::createBoundWhereFromEntity(ZelkBaseEntity* record) {
     return record ? joined(record->allKeys(), " = ?", " AND ") : std::string();
 }
 
@@ -230,7 +279,7 @@ engine::Array* ZelkBaseManager::selectWithWhere(const std::string& where) {
 
 engine::Array* ZelkBaseManager::selectWithEntity(ZelkBaseEntity* record) {
     return sqlPrepare(
-        "select * from " + tableName_ + " where " + createWhereFromEntity(record) + " ",
+        "select * from " + tableName_ + " where " + createBoundWhereFromEntity(record) + " ",
         valuesOf(record));
 }
 
@@ -273,7 +322,8 @@ bool ZelkBaseManager::deleteWithWhere(const std::string& where) {
 
 bool ZelkBaseManager::deleteWithEntity(ZelkBaseEntity* record) {
     return sqlExecWithValues(
-        "delete from " + tableName_ + " where " + createWhereFromEntity(record), valuesOf(record));
+        "delete from " + tableName_ + " where " + createBoundWhereFromEntity(record),
+        valuesOf(record));
 }
 
 bool ZelkBaseManager::beginTransaction() {

@@ -14,8 +14,9 @@ class ZelkBaseEntity;
 // The manager of one table of the database file in the writable directory. Every
 // operation opens the file, does its work and closes it again, except inside a
 // transaction, which keeps one connection until it is committed or rolled back.
-// Values always reach SQLite as bound parameters; only identifiers (table and
-// column names, which come from the code) are part of the SQL text.
+// Values reach SQLite as bound parameters; only identifiers (table and column names,
+// which come from the code) are part of the SQL text. The one exception is the clause
+// createWhereFromEntity hands out, whose values are quoted literals.
 class ZelkBaseManager : public engine::Ref {
   public:
     ~ZelkBaseManager() override;
@@ -31,6 +32,11 @@ class ZelkBaseManager : public engine::Ref {
     // aside as "<name>.corrupt-<unix time>" and a fresh one is opened in its place.
     bool connectDB();
     void closeDB();
+    // Runs SQLite's quick check over the whole file (the start-up does, once): a file whose
+    // schema reads but whose data is damaged is moved aside like an unreadable one, so the
+    // next open makes a fresh one. False, with one log line, when it was moved or cannot be
+    // opened.
+    bool checkIntegrity();
 
     // Runs every statement of the text in turn, stopping at the first error.
     bool sqlExec(const std::string& sql, int (*callback)(void*, int, char**, char**) = nullptr);
@@ -48,7 +54,8 @@ class ZelkBaseManager : public engine::Ref {
     bool runSQLFile(const std::string& fileName);
     bool deleteTable();
 
-    // "key = ? AND ..." over the record's keys in order; the record's values bind to it.
+    // "key = 'value' AND ..." over the record's keys in order, each value an SQL string
+    // literal with its quotes doubled, ready for selectWithWhere and deleteWithWhere.
     std::string createWhereFromEntity(ZelkBaseEntity* record);
     engine::Array* selectAll();
     engine::Array* selectWithWhere(const std::string& where);
@@ -86,9 +93,11 @@ class ZelkBaseManager : public engine::Ref {
     std::string getDatabasePath() const;
     bool openDatabaseFile();
     bool isUnreadableDatabase();
-    bool moveUnreadableDatabaseAside();
+    bool moveDatabaseAside(const char* why);
     ZelkBaseEntity* saveAllowingRetries(ZelkBaseEntity* record, int retriesLeft);
     static std::vector<std::string> valuesOf(ZelkBaseEntity* record);
+    // "key = ? AND ..." over the record's keys; valuesOf(record) binds to it.
+    static std::string createBoundWhereFromEntity(ZelkBaseEntity* record);
 
     std::string databaseFileName_ = "default.db";
     std::string tableName_;

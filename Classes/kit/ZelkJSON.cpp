@@ -58,12 +58,15 @@ int ZelkJSON::getInt(const char* name) const {
     const nlohmann::json* value = member(name);
     if (!value || !value->is_number())
         return 0;
-    if (!value->is_number_float())
-        return value->get<int>();
-    // A fraction is dropped; a number beyond the int range reads as the nearest int.
-    double number = std::clamp(value->get<double>(), double(std::numeric_limits<int>::min()),
-                               double(std::numeric_limits<int>::max()));
-    return static_cast<int>(number);
+    // A fraction is dropped; a number beyond the int range reads as the nearest int, so a
+    // count of 3000000000 cannot turn negative.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    if (value->is_number_unsigned())
+        return static_cast<int>(std::min<uint64_t>(value->get<uint64_t>(), kMax));
+    if (value->is_number_integer())
+        return static_cast<int>(std::clamp<int64_t>(value->get<int64_t>(), kMin, kMax));
+    return static_cast<int>(std::clamp(value->get<double>(), double(kMin), double(kMax)));
 }
 
 float ZelkJSON::getFloat(const char* name) const {

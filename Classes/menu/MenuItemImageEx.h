@@ -13,6 +13,7 @@ class MenuItemImageEx : public engine::MenuItemImage {
 
     static MenuItemImageEx* create(const std::string& picture, engine::Ref* target,
                                    engine::MenuHandler selector);
+    using engine::MenuItemImage::initWithTarget;
     virtual bool initWithTarget(const std::string& picture, engine::Ref* target,
                                 engine::MenuHandler selector);
 

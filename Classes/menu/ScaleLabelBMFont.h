@@ -10,6 +10,7 @@ class ScaleLabelBMFont : public engine::LabelBMFont {
   public:
     static ScaleLabelBMFont* create(const std::string& text, const std::string& fntFile,
                                     float limitWidth, float scale);
+    using engine::LabelBMFont::init;
     virtual bool init(const std::string& text, const std::string& fntFile, float limitWidth,
                       float scale);
     // Creates one and adds it to `parent` at z 1; a left-aligned one is anchored at its

@@ -82,12 +82,15 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
     if (!alert)
         return;
     engine::Size window = engine::Director::instance().getWinSize();
-    alert->setPosition(window.width / 2, window.height / 2);
+    // The parent may have moved (a page sliding in): centre on the window, not on the parent.
+    alert->setPosition(
+        parent->convertToNodeSpace(engine::Point(window.width / 2, window.height / 2)));
     parent->addChild(alert, kAlertZOrder);
     alert->show();
 }
 
 void GameController::initData() {
+    GameModel::checkDatabase();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));

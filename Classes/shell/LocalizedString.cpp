@@ -1,10 +1,5 @@
 #include "LocalizedString.h"
 
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
-
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 
@@ -65,25 +60,26 @@ void addEntry(TextTable& texts, std::string_view line) {
     texts.emplace(std::string(key), withLineFeeds(text));
 }
 
-void load(TextTable& texts) {
-    std::string content = engine::FileUtils::instance().getStringFromFile(
-        engine::Device::isJapanese() ? "Localized_ja" : "Localized_en");
+}  // namespace
+
+TextTable LocalizedStringReadTable(std::string_view content) {
+    TextTable texts;
     std::string_view remaining = content;
     while (!remaining.empty()) {
         size_t end = remaining.find('\n');
         addEntry(texts, remaining.substr(0, end));
         remaining = end == std::string_view::npos ? std::string_view() : remaining.substr(end + 1);
     }
+    return texts;
 }
-
-}  // namespace
 
 const char* LocalizedString(const char* key, const char* /*comment*/) {
     if (!key)
         return key;
     TextTable& texts = table();
     if (texts.empty())
-        load(texts);
+        texts = LocalizedStringReadTable(engine::FileUtils::instance().getStringFromFile(
+            engine::Device::isJapanese() ? "Localized_ja" : "Localized_en"));
     auto found = texts.find(std::string_view(key));
     return found == texts.end() ? key : found->second.c_str();
 }

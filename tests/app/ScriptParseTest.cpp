@@ -20,6 +20,12 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsComments) {
     EXPECT_EQ(script.commands[4].text, "hello world");
     EXPECT_EQ(script.commands[9].text, "out/a.png");
     EXPECT_EQ(script.commands[12].kind, ScriptCommand::Kind::Quit);
+
+    // The limits themselves are carried out.
+    Script limits;
+    EXPECT_TRUE(
+        Script::parse("wait 35791394\nclock -1000000000000\ntap -100000 100000\n", limits, error))
+        << error;
 }
 
 TEST(ScriptParse, ErrorsNameTheLine) {
@@ -33,6 +39,18 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"screenshot\n", "line 1: screenshot needs a text"},
         {"wait -1\n", "line 1: a time cannot be negative"},
         {"back now\n", "line 1: 'now' is not a number"},
+        {"wait nan\n", "line 1: 'nan' is not a number"},
+        {"tap 1 inf\n", "line 1: 'inf' is not a number"},
+        {"clock -INFINITY\n", "line 1: '-INFINITY' is not a number"},
+        {"wait 1e400\n", "line 1: '1e400' is not a number"},
+        {"wait 35791394.5\n", "line 1: a time cannot pass 35791394 seconds"},
+        {"wait 40000000\n", "line 1: a time cannot pass 35791394 seconds"},
+        {"drag 0 0 1 1 1e12\n", "line 1: a time cannot pass 35791394 seconds"},
+        {"clock 9223372036000000000\n",
+         "line 1: the clock cannot move more than 1000000000000 seconds"},
+        {"clock -1e13\n", "line 1: the clock cannot move more than 1000000000000 seconds"},
+        {"tap 1e39 0\n", "line 1: a point cannot lie beyond 100000 points"},
+        {"drag 0 0 0 -100001 1\n", "line 1: a point cannot lie beyond 100000 points"},
     };
     for (const Case& c : cases) {
         Script script;

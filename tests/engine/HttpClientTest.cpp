@@ -251,22 +251,21 @@ TEST_F(HttpClientTest, RequestKeepsItsTargetAliveUntilDelivery) {
 }
 
 TEST_F(HttpClientTest, BodiesOverEightMebibytesFail) {
-    const std::size_t limit = HttpClient::kMaxResponseBytes;
+    constexpr std::size_t limit = HttpClient::kMaxResponseBytes;
     httplib::Server server;
     server.Get(R"(/sized/(\d+))", [](const httplib::Request& request, httplib::Response& r) {
         r.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
     });
     // No Content-Length: the limit has to be enforced while the body streams in.
-    server.Get("/chunked", [limit](const httplib::Request&, httplib::Response& r) {
-        r.set_chunked_content_provider("text/plain",
-                                       [limit](size_t offset, httplib::DataSink& sink) {
-                                           if (offset > limit) {
-                                               sink.done();
-                                               return true;
-                                           }
-                                           std::string chunk(64 * 1024, 'y');
-                                           return sink.write(chunk.data(), chunk.size());
-                                       });
+    server.Get("/chunked", [](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset > limit) {
+                sink.done();
+                return true;
+            }
+            std::string chunk(64 * 1024, 'y');
+            return sink.write(chunk.data(), chunk.size());
+        });
     });
     HttpLoopbackServer loopback(server);
 

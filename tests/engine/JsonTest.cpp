@@ -53,4 +53,16 @@ TEST(JsonParse, MalformedTextGivesNothingWithoutThrowing) {
     }
 }
 
+TEST(JsonParse, NestingIsLimited) {
+    auto nested = [](int levels) {
+        return std::string(static_cast<size_t>(levels), '[') +
+               std::string(static_cast<size_t>(levels), ']');
+    };
+    EXPECT_TRUE(Json::parse(nested(Json::kMaxDepth)));
+    EXPECT_TRUE(Json::parse(std::string(Json::kMaxDepth - 1, '[') + "{\"a\": 1}" +
+                            std::string(Json::kMaxDepth - 1, ']')));
+    EXPECT_FALSE(Json::parse(nested(Json::kMaxDepth + 1)));
+    EXPECT_FALSE(Json::parse("{\"a\": " + nested(100000) + "}"));
+}
+
 }  // namespace

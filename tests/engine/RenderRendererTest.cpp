@@ -3,6 +3,8 @@
 #include "RenderTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -195,4 +197,22 @@ TEST_F(RenderRenderer, QuadsOfOneTextureAndBlendGoOutTogether) {
     // Every quad of the batch is there, the last one too.
     EXPECT_TRUE(near(pixel(20 * 30 + 5, 1136 - 5), kBlue));
     EXPECT_TRUE(near(pixel(15, 1136 - 85), kWhite));
+}
+
+// Exit destroys statics in the reverse order of their making. A renderer whose owner was made
+// before the caches were first used goes after them, and still empties them. Run in a fresh
+// process, so that no earlier test has made the caches already.
+TEST(RendererTearDown, ARendererDestroyedDuringExitAfterTheCachesWereMade) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<HeadlessSurface> surface;
+            surface = std::make_unique<HeadlessSurface>(8, 8);
+            Texture2D* texture = quadrantTexture(surface->getRenderer());
+            SpriteFrameCache::instance().addSpriteFrame(
+                SpriteFrame::create(texture, Rect(0, 0, 1, 1)), "quadrant");
+            AutoreleasePool::instance().drain();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -111,6 +111,8 @@ TEST_F(SettingsStoreTest, CorruptFileGivesDefaultsOneWarningAndIsReplacedOnFlush
         "[\"user_id\", \"x\"]",           // valid JSON, not an object
         "",                               // empty
         std::string("\x89PNG\0\x01", 6),  // binary
+        // Nested beyond any settings file; writing it back would recurse once per level.
+        "{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + "}",
     };
     for (const std::string& contents : corruptContents) {
         SCOPED_TRACE(contents);

@@ -27,6 +27,13 @@ std::string format2Frame(const std::string& name, const std::string& frame, bool
            sourceSize + "</string></dict>";
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 class SheetFrameCache : public rendertest::RenderTest {
   protected:
     void SetUp() override {
@@ -129,6 +136,10 @@ TEST_F(SheetFrameCache, MissingOrMalformedSheetsAddNothingAndLogOneLine) {
                "<key>textureFileName</key><string>Sheet.png</string>")},
         {"NoPicture.plist",
          plist(good, "<key>textureFileName</key><string>Elsewhere.png</string>")},
+        // Read recursively, this would run out of stack long before the end.
+        {"Deep.plist", plist(good + "<key>deep.png</key>" + repeated("<array>", 50000) +
+                                 repeated("</array>", 50000),
+                             "<key>textureFileName</key><string>Sheet.png</string>")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,6 +96,20 @@ TEST_F(AlertViewTest, SitsAboveEverythingAtTheWindowCentre) {
     EXPECT_FLOAT_EQ(alert->getChildByTag(ZelkAlertView::kBoxTag)->getScaleX(), 1.0f);
 }
 
+TEST_F(AlertViewTest, CentredOnTheWindowWhereverTheParentIs) {
+    for (engine::Point offset : {engine::Point(0, -100), engine::Point(35, 240)}) {
+        SCOPED_TRACE(offset.x);
+        owner().setPosition(offset);
+        ZelkAlertView* alert =
+            openAlert(alertCallback(&OwnerLayer::okPressed), nullptr, alertTypeOk);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->convertToWorldSpace(engine::Point(0, 0)), engine::Point(160, 284));
+        tapButton("OK");
+        EXPECT_FALSE(owner().alertStillOpen());
+    }
+    EXPECT_EQ(owner().events, (std::vector<std::string>{"ok, alert open", "ok, alert open"}));
+}
+
 TEST_F(AlertViewTest, OkCallsBackOnceBeforeTheAlertGoes) {
     openAlert(alertCallback(&OwnerLayer::okPressed), alertCallback(&OwnerLayer::cancelPressed),
               alertTypeOkCancel);

@@ -20,6 +20,7 @@
 #include "WaveDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 
 namespace {
@@ -91,6 +92,26 @@ TEST_F(MasterDataImport, AMissingFileLeavesItsTableEmptyUntilAStartFindsIt) {
     writeResource("StageData.csv", "0,0,0,1,10,100,0,0\n");
     GameModel::importMasterData();
     EXPECT_EQ(queryInteger("SELECT count(*) FROM StageData"), 1);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM EnemyData"), 8);
+}
+
+TEST_F(MasterDataImport, ATableWhoseInsertsAllFailIsRolledBackWithOneLogLine) {
+    EnemyDataManager::create();
+    queryRows(
+        "CREATE TRIGGER refuse BEFORE INSERT ON EnemyData BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END");
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    GameModel::importMasterData();
+    engine::setLogSink(nullptr);
+
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM EnemyData"), 0);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM AreaData"), 3);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("EnemyData.csv"), std::string::npos) << logLines[0];
+
+    queryRows("DROP TRIGGER refuse");
+    GameModel::importMasterData();
     EXPECT_EQ(queryInteger("SELECT count(*) FROM EnemyData"), 8);
 }
 

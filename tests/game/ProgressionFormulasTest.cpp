@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
+#include <vector>
 
 #include "GameController.h"
 
@@ -75,6 +77,59 @@ TEST(ProgressionFormulaSteps, AbilityPercentAndPrice) {
         EXPECT_EQ(game->abilityPrice(level), 1) << "level " << level;
     EXPECT_EQ(game->abilityPrice(9), 2);
     EXPECT_EQ(game->abilityPrice(19), 3);
+}
+
+// Levels an edited or damaged database may hold. Run in the sanitizer build, any cast of NaN
+// or of a value beyond 64 bits, and any overflow, fails here.
+TEST(ProgressionFormulaSteps, LevelsOutsidePlayGiveDefinedValues) {
+    GameController* game = GameController::sharedInstance();
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t level;
+        int64_t goldWeak;  // and the other four prices as its multiples, saturated
+        int64_t pointWeak;
+        int64_t pointHp;
+        int64_t nextLevelExp;
+    };
+    const std::vector<Case> cases = {
+        {kMin, 0, 0, 0, 0},
+        {-1000000000000, 0, 0, 0, 0},
+        {-15, 0, 0, 0, 0},
+        {-10, 0, 0, 0, 0},
+        {-1, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0},
+        {1000000, kMax, 5105049999, 306302999985, 15315303150762202},
+        {1000000000000, kMax, kMax, kMax, kMax},
+        {kMax, kMax, kMax, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const int64_t level = c.level;
+        EXPECT_EQ(game->goldWeakAtack(level), c.goldWeak);
+        EXPECT_EQ(game->pointWeakAtack(level), c.pointWeak);
+        EXPECT_EQ(game->pointHp(level), c.pointHp);
+        EXPECT_EQ(game->pointNextLevelExp(level), c.nextLevelExp);
+        const int64_t twice = c.goldWeak == kMax ? kMax : 2 * c.goldWeak;
+        EXPECT_EQ(game->goldNormalAtack(level), twice);
+        EXPECT_EQ(game->goldStrongAtack(level), c.goldWeak == kMax ? kMax : 4 * c.goldWeak);
+        EXPECT_EQ(game->goldHpCure(level), twice);
+        EXPECT_EQ(game->goldGetGold(level), twice);
+        EXPECT_EQ(game->pointNormalAtack(level), c.pointWeak == kMax ? kMax : 2 * c.pointWeak);
+        EXPECT_EQ(game->pointStrongAtack(level), c.pointWeak == kMax ? kMax : 4 * c.pointWeak);
+        EXPECT_GE(game->pointHpCure(level), 0);
+        EXPECT_GE(game->pointGetGold(level), 0);
+        EXPECT_EQ(game->times(level), level / 10 + 1);
+    }
+
+    const int intMax = std::numeric_limits<int>::max();
+    const int intMin = std::numeric_limits<int>::min();
+    EXPECT_EQ(game->abilityPercent(intMax), intMax);
+    EXPECT_EQ(game->abilityPercent(intMin), intMin);
+    EXPECT_EQ(game->abilityPercent(-50), 0);
+    EXPECT_EQ(game->abilityPrice(intMax), 214748365);
+    EXPECT_EQ(game->abilityPrice(intMin), 0);
+    EXPECT_EQ(game->abilityPrice(-100), 0);
 }
 
 }  // namespace

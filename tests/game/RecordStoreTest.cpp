@@ -165,11 +165,28 @@ TEST_F(RecordStore, AnyTextIsStoredAndMatchedExactly) {
         ASSERT_EQ(matches->count(), 1u) << value;
         EXPECT_EQ(textOf(matches->at<ZelkBaseEntity>(0), "name"), value);
     }
+    // The clause on its own finds the same row, with and without the id.
+    for (const std::string& value : values) {
+        ZelkBaseEntity* pattern = note(value);
+        engine::Array* byPattern = manager->selectWithEntity(pattern);
+        engine::Array* byClause = manager->selectWithWhere(manager->createWhereFromEntity(pattern));
+        ASSERT_EQ(byClause->count(), 1u) << value;
+        EXPECT_EQ(byClause->at<ZelkBaseEntity>(0)->getId(),
+                  byPattern->at<ZelkBaseEntity>(0)->getId());
+        pattern->setObject(byPattern->at<ZelkBaseEntity>(0)->stringForKey("id"), "id");
+        EXPECT_EQ(manager->selectWithWhere(manager->createWhereFromEntity(pattern))->count(), 1u);
+    }
     EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()));
     EXPECT_EQ(queryRows("SELECT name FROM Notes WHERE id = 1")[0][0], "O'Brien");
+    ZelkBaseEntity* quoted = note("O'Brien");
+    quoted->setObject(engine::String::create("1"), "id");
+    EXPECT_EQ(manager->createWhereFromEntity(quoted), "name = 'O''Brien' AND id = '1'");
+    EXPECT_EQ(manager->createWhereFromEntity(ZelkBaseEntity::create()), "");
 
     EXPECT_TRUE(manager->deleteWithEntity(note("'); DROP TABLE Notes; --")));
-    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()) - 1);
+    EXPECT_TRUE(manager->deleteWithWhere(manager->createWhereFromEntity(note("a = 'b' AND 1=1"))));
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes"), static_cast<int64_t>(values.size()) - 2);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM Notes WHERE name = 'O''Brien'"), 1);
 }
 
 TEST_F(RecordStore, AnEmptyPatternOrAMissingTableSelectsNothing) {
@@ -255,6 +272,53 @@ TEST_F(RecordStore, AnUnreadableDatabaseIsMovedAsideAndAFreshOneMade) {
     std::ifstream in(aside, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
     EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter"), 17);
+}
+
+TEST_F(RecordStore, ADatabaseWithDamagedDataIsMovedAsideAtStart) {
+    GameModel::setPPValue("Gold", 12);
+    engine::AutoreleasePool::instance().drain();
+    // The schema on the first page stays sound; every page after it is garbage.
+    const auto size = fs::file_size(databasePath());
+    ASSERT_GT(size, 4096u);
+    {
+        std::fstream file(databasePath(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        file << std::string(size - 4096, 'G');
+    }
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    engine::Clock::set(1'700'000'001);
+
+    GameModel::checkDatabase();
+    int64_t gold = GameModel::getPPValue("Gold");
+    int64_t hearts = GameModel::getPPValue("Heart");
+    GameModel::checkDatabase();
+    engine::setLogSink(nullptr);
+
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("quick check"), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("new.db.corrupt-1700000001"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_regular_file(dataDir() / "new.db.corrupt-1700000001"));
+    // The seed's values: the player starts over.
+    EXPECT_EQ(gold, 1000);
+    EXPECT_EQ(hearts, 5);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter"), 17);
+}
+
+TEST_F(RecordStore, ADirectoryInPlaceOfTheDatabaseIsReportedOnce) {
+    fs::create_directories(databasePath());
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    GameModel::checkDatabase();
+    GameModel::setPPValue("Gold", 12);
+    int64_t gold = GameModel::getPPValue("Gold");
+    engine::setLogSink(nullptr);
+
+    EXPECT_EQ(gold, 0);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(databasePath().string()), std::string::npos) << logLines[0];
+    EXPECT_NE(logLines[0].find("nothing is stored"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_directory(databasePath()));
 }
 
 }  // namespace

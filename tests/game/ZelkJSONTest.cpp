@@ -59,6 +59,26 @@ TEST_F(JsonReader, TypedGettersAnswerDefaultsForMissingAndMismatchedMembers) {
     EXPECT_NE(json->getString("name"), json->getString("name"));
 }
 
+TEST_F(JsonReader, WholeNumbersAndFractionsBeyondTheIntRangeClamp) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"2147483647", 2147483647},
+        {"2147483648", 2147483647},
+        {"3000000000", 2147483647},
+        {"18446744073709551615", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"-3000000000", -2147483647 - 1},
+        {"-9223372036854775808", -2147483647 - 1},
+        {"123456789012345678901234567890", 2147483647},
+        {"-1e300", -2147483647 - 1},
+        {"-7.9", -7},
+        {"0", 0},
+    };
+    for (const auto& [number, expected] : cases) {
+        ZelkJSON* json = ZelkJSON::createWithChar(std::string("{\"n\": ") + number + "}");
+        EXPECT_EQ(json->getInt("n"), expected) << number;
+    }
+}
+
 TEST_F(JsonReader, ChildrenByNameAndIndex) {
     ZelkJSON* json = ZelkJSON::createWithChar(kDocument);
     EXPECT_EQ(json->getSize(), 11);

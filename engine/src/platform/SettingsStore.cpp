@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Json.h"
 
 namespace engine {
 namespace {
@@ -44,16 +45,15 @@ void SettingsStore::ensureLoaded() {
     if (!std::filesystem::exists(path_, error) && !error)
         return;
     std::optional<std::string> text = readWholeFile(path_);
-    nlohmann::json parsed =
-        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nullptr);
-    if (!parsed.is_object()) {
+    std::optional<JsonValue> parsed = text ? Json::parse(*text) : std::nullopt;
+    if (!parsed || !parsed->is_object()) {
         // The next flush writes a good file over it.
         log("SettingsStore: %s is unreadable or not a settings object; using defaults",
             path_.c_str());
         dirty_ = true;
         return;
     }
-    values_ = std::move(parsed);
+    values_ = std::move(*parsed);
 }
 
 std::string SettingsStore::getStringForKey(const std::string& key,

@@ -139,8 +139,9 @@ bool BitmapFont::parse(const std::string& text, const std::string& directory, st
                 !readInt(line, "xadvance", glyph.xadvance, error) ||
                 !readOptionalInt(line, "page", glyph.page, error))
                 return false;
-            if (id < 0 || glyph.page < 0 || glyph.page >= pageCount || glyph.width < 0 ||
-                glyph.height < 0) {
+            // The page is checked once every line is read: a later common line may change
+            // the page count.
+            if (id < 0 || glyph.page < 0 || glyph.width < 0 || glyph.height < 0) {
                 error = "char " + std::to_string(id) + " is out of range";
                 return false;
             }
@@ -166,6 +167,13 @@ bool BitmapFont::parse(const std::string& text, const std::string& directory, st
     if (glyphs_.empty()) {
         error = "no characters";
         return false;
+    }
+    for (const auto& [id, glyph] : glyphs_) {
+        if (static_cast<size_t>(glyph.page) >= pages_.size()) {
+            error = "char " + std::to_string(id) + " is on page " + std::to_string(glyph.page) +
+                    " of " + std::to_string(pages_.size());
+            return false;
+        }
     }
     return true;
 }

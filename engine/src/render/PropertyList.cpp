@@ -8,15 +8,19 @@
 namespace engine {
 namespace {
 
-bool readValue(const pugi::xml_node& node, PropertyList& value, std::string& error) {
+bool readValue(const pugi::xml_node& node, int depth, PropertyList& value, std::string& error) {
     const std::string name = node.name();
+    if ((name == "dict" || name == "array") && depth >= PropertyList::kMaxDepth) {
+        error = "nested deeper than " + std::to_string(PropertyList::kMaxDepth) + " levels";
+        return false;
+    }
     if (name == "dict") {
         value.kind = PropertyList::Kind::Dictionary;
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element)
                 continue;
             if (std::strcmp(child.name(), "key") != 0) {
-                error = "<" + std::string(child.name()) + "> where a <key> belongs";
+                error = std::string("<").append(child.name()).append("> where a <key> belongs");
                 return false;
             }
             std::string key = child.text().get();
@@ -28,9 +32,9 @@ bool readValue(const pugi::xml_node& node, PropertyList& value, std::string& err
                 return false;
             }
             PropertyList entry;
-            if (!readValue(child, entry, error))
+            if (!readValue(child, depth + 1, entry, error))
                 return false;
-            value.entries.emplace_back(std::move(key), std::move(entry));
+            value.entries.push_back({std::move(key), std::move(entry)});
         }
         return true;
     }
@@ -40,7 +44,7 @@ bool readValue(const pugi::xml_node& node, PropertyList& value, std::string& err
             if (child.type() != pugi::node_element)
                 continue;
             PropertyList item;
-            if (!readValue(child, item, error))
+            if (!readValue(child, depth + 1, item, error))
                 return false;
             value.items.push_back(std::move(item));
         }
@@ -65,8 +69,8 @@ bool readValue(const pugi::xml_node& node, PropertyList& value, std::string& err
 
 const PropertyList* PropertyList::find(const std::string& key) const {
     for (const auto& entry : entries) {
-        if (entry.first == key)
-            return &entry.second;
+        if (entry.key == key)
+            return &entry.value;
     }
     return nullptr;
 }
@@ -101,7 +105,7 @@ bool PropertyList::parse(const std::string& document, PropertyList& result, std:
         return false;
     }
     result = PropertyList();
-    return readValue(top, result, error);
+    return readValue(top, 0, result, error);
 }
 
 bool parseNumbers(const std::string& text, float* values, int count) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,10 +9,17 @@ namespace engine {
 // "true" or "false". Dictionary entries keep the file's order.
 struct PropertyList {
     enum class Kind { Text, Boolean, Dictionary, Array };
+    // A named struct rather than std::pair: a pair needs its members complete where the
+    // vector is declared, and PropertyList is not complete yet there.
+    struct Entry;
+
+    // Dictionaries and arrays nested deeper than this are refused as malformed; the reader
+    // recurses once per level.
+    static constexpr int kMaxDepth = 128;
 
     Kind kind = Kind::Text;
     std::string text;
-    std::vector<std::pair<std::string, PropertyList>> entries;
+    std::vector<Entry> entries;
     std::vector<PropertyList> items;
 
     // Null when absent or when this is not a dictionary.
@@ -24,6 +30,11 @@ struct PropertyList {
 
     // The document's top value; false with `error` set when it is not a property list.
     static bool parse(const std::string& document, PropertyList& result, std::string& error);
+};
+
+struct PropertyList::Entry {
+    std::string key;
+    PropertyList value;
 };
 
 // "{{x,y},{w,h}}", "{x,y}" and "{w,h}" as written in sheets; false when the count of numbers

@@ -13,9 +13,11 @@
 namespace engine {
 namespace {
 
+// Never destroyed, like the two caches: a renderer may be torn down during exit, after every
+// function-local static made later than it is gone.
 std::vector<Renderer*>& liveRenderers() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
 }
 
 SDL_BlendFactor toSdl(BlendFactor factor) {
@@ -86,7 +88,8 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer, Size designSize)
 
 Renderer::~Renderer() {
     batch_->texture = nullptr;
-    // Cached pictures belong to this renderer; nothing may draw them after it.
+    // Cached pictures belong to this renderer; nothing may draw them after it. The caches
+    // live until the process ends, so this holds even for a renderer destroyed during exit.
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
     std::vector<Texture2D*> remaining(textures_.begin(), textures_.end());

@@ -85,8 +85,9 @@ bool fitsTexture(const FrameGeometry& geometry, const Texture2D* texture) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed: a renderer torn down during exit empties it (see ~Renderer).
+    static auto* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

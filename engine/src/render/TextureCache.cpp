@@ -8,8 +8,9 @@
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: a renderer torn down during exit empties it (see ~Renderer).
+    static auto* cache = new TextureCache();
+    return *cache;
 }
 
 Texture2D* TextureCache::addImage(const std::string& file) {
