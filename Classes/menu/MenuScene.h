@@ -9,7 +9,7 @@ class Scene;
 }  // namespace engine
 class PlayerStateBox;
 
-enum layerState {
+enum layerState : int {
     layerStateArea = 0,
     layerStateStage = 1,
     layerStateCharacter = 2,
