@@ -4,6 +4,7 @@
 #include "CharacterLayer.h"
 #include "GameController.h"
 #include "GameModel.h"
+#include "MainScene.h"
 #include "PlayerStateBox.h"
 #include "SettingLayer.h"
 #include "SettingOtherLayer.h"
@@ -31,6 +32,9 @@ constexpr int kTabMenuZOrder = 2;
 constexpr int kTabZOrder = 2;
 constexpr float kTabY = 50;
 constexpr float kStateUpdateDelay = 0.01f;
+// The in-page advertisement fits only the tall phone window, above the tabs.
+constexpr float kAdWindowHeight = 568;
+constexpr float kAdHeight = 110;
 
 constexpr layerState kTabPages[TabBtn::kTabCount] = {
     layerStateArea, layerStateSlot, layerStateCharacter, layerStatePurchase, layerStateSetting};
@@ -120,6 +124,28 @@ void MenuScene::swithLayer(layerState state, int argument) {
     layerState_ = state;
     if (engine::Node* page = createPage(state, argument))
         addChild(page, kPageZOrder, kPageTag);
+    GameController* controller = GameController::sharedInstance();
+    controller->showAst(0, 1);
+    if (engine::Director::instance().getWinSize().height == kAdWindowHeight && showsInPageAd(state))
+        controller->showAst(kAdHeight, 0);
+}
+
+bool MenuScene::showsInPageAd(layerState state) {
+    switch (state) {
+        case layerStateCharacter:
+        case layerStateSlot:
+        case layerStateSetting:
+        case layerStateSound:
+        case layerStateScore:
+        case layerStateOther:
+            return true;
+        case layerStateArea:
+        case layerStateStage:
+        case layerStatePurchase:
+        case layerStateTreasure:
+            break;
+    }
+    return false;
 }
 
 engine::Node* MenuScene::createPage(layerState state, int argument) {
@@ -166,7 +192,7 @@ bool MenuScene::gameStart() {
 }
 
 void MenuScene::startBattle(int area, int stage) {
-    engine::log("MenuScene: the battle is not in the game yet (area %d, stage %d)", area, stage);
+    engine::Director::instance().replaceScene(MainScene::scene(area, stage));
 }
 
 void MenuScene::setBtnEnebled(bool enabled) {
@@ -199,6 +225,11 @@ void MenuScene::pressBtn(engine::Ref* sender) {
     if (!tab || gameStarting_)
         return;
     swithLayer(kTabPages[tab->getTabBtnIndex()], 0);
+}
+
+void MenuScene::backKeyPressed() {
+    // The game never ends itself: the platform side shows its exit advertisement and decides.
+    GameController::sharedInstance()->showBead();
 }
 
 bool MenuScene::touchBegan(engine::Touch* touch) {

@@ -68,6 +68,7 @@ class MenuScene : public engine::Layer, public NodeState {
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch) override;
+    void backKeyPressed() override;
 
     nlohmann::ordered_json describeState() const override;
 
@@ -76,6 +77,7 @@ class MenuScene : public engine::Layer, public NodeState {
 
   private:
     engine::Node* createPage(layerState state, int argument);
+    static bool showsInPageAd(layerState state);
     PlayerStateBox* stateBox();
     engine::Menu* tabMenu();
 

@@ -11,6 +11,7 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     static constexpr int kHeroTag = 2;
     static constexpr int kLevelTag = 11;
     static constexpr int kExpCaptionTag = 4;
+    static constexpr int kExpMeterTag = 5;
     static constexpr int kHeartCaptionTag = 6;
     static constexpr int kTimeLabelTag = 7;
     static constexpr int kFullHeartTag = 8;

@@ -1,5 +1,7 @@
 #include "SettingOtherLayer.h"
 
+#include "GameConfig.h"
+#include "GameController.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -61,19 +63,23 @@ void SettingOtherLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SettingOtherLayer::reccomendApps() {
-    engine::log("SettingOtherLayer: the maker's page waits for the platform bridge");
+    engine::log(
+        "SettingOtherLayer: the maker's page needs the language code of the server requests");
 }
 
 void SettingOtherLayer::review() {
-    engine::log("SettingOtherLayer: the store review waits for the platform bridge");
+    GameController::sharedInstance()->openUrl(
+        GameConfig::instance().getString(isApple() ? "reviewUrlIos" : "reviewUrlAndroid"));
 }
 
 void SettingOtherLayer::bug() {
-    engine::log("SettingOtherLayer: the support mail waits for the platform bridge");
+    engine::log(
+        "SettingOtherLayer: the support mail needs the URL encoding of the server requests");
 }
 
 void SettingOtherLayer::line() {
     if (!isApple())
         return;
-    engine::log("SettingOtherLayer: the messenger share waits for the platform bridge");
+    engine::log(
+        "SettingOtherLayer: the messenger share needs the URL encoding of the server requests");
 }
