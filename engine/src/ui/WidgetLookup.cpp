@@ -1,10 +1,13 @@
 #include "engine/ui/WidgetLookup.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/render/ClippingRectNode.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TrueTypeLabel.h"
 
 namespace engine {
@@ -42,13 +45,44 @@ MenuItem* outermostItemAbove(Node* node, const Node* root) {
     return found;
 }
 
+// The window rectangle a rectangle of the node's own coordinates covers.
+Rect worldBox(const Node* node, const Rect& rect) {
+    const Point corners[] = {node->convertToWorldSpace(Point(rect.getMinX(), rect.getMinY())),
+                             node->convertToWorldSpace(Point(rect.getMaxX(), rect.getMinY())),
+                             node->convertToWorldSpace(Point(rect.getMinX(), rect.getMaxY())),
+                             node->convertToWorldSpace(Point(rect.getMaxX(), rect.getMaxY()))};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Point& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// False when a clipping ancestor cuts the point away: the player cannot see it there.
+bool isInsideEveryClip(const Node* node, Point point) {
+    for (const Node* n = node->getParent(); n; n = n->getParent()) {
+        if (const auto* view = dynamic_cast<const ScrollView*>(n);
+            view && view->isClippingToBounds() && !view->getViewRect().containsPoint(point))
+            return false;
+        if (const auto* clip = dynamic_cast<const ClippingRectNode*>(n);
+            clip && clip->isClippingEnabled() &&
+            !worldBox(clip, clip->getClippingRegion()).containsPoint(point))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 MenuItem* WidgetLookup::menuItemWithText(Node* root, const std::string& text) {
     MenuItem* found = nullptr;
     visitShown(root, [&](Node* node) {
         if (showsText(node, text)) {
-            if (MenuItem* item = outermostItemAbove(node, root))
+            MenuItem* item = outermostItemAbove(node, root);
+            if (item && isInsideEveryClip(item, worldCentre(item)))
                 found = item;
         }
     });
