@@ -29,8 +29,11 @@ bool CharacterLayer::init() {
     if (!engine::Layer::init())
         return false;
     float height = 0;
-    if (PartyBtn* probe = PartyBtn::create(nullptr, nullptr, 0))
+    if (PartyBtn* probe = PartyBtn::create(nullptr, nullptr, 0)) {
         height = probe->getContentSize().height;
+        // Its companion's idle loop holds it; stopping that lets it go with the pool.
+        probe->cleanup();
+    }
     engine::Array* rows = GameModel::getPartyDatas();
     size_t count = rows ? rows->count() : 0;
     for (size_t i = 0; i < count; ++i)
@@ -60,8 +63,10 @@ void CharacterLayer::onEnterTransitionDidFinish() {
 void CharacterLayer::tutorialParty() {
     addArrow(arrowDirectionDown, engine::Director::instance().getWinSize().height - 150);
     setControll(true);
-    if (MenuScene* menuScene = MenuScene::running())
+    if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
+        menuScene->showGift(0, kTutorialJewel);
+    }
     enableButtons([](engine::MenuItem* item) {
         auto* button = dynamic_cast<PartyBtn*>(item);
         return button && button->getAbilityType() == kTutorialCompanion;
@@ -74,9 +79,9 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         return;
     int price = button->getPrice();
     if (isTutorial()) {
-        // The jewel the tutorial hands out, the level it pays for and the purse of the
-        // tutorial's end are stored together: leaving at any step neither loses them nor
-        // hands them out again on the next visit.
+        // The jewel the tutorial hands out (until now shown in the status box alone), the
+        // level it pays for and the purse of the tutorial's end are stored together: leaving
+        // at any step neither loses them nor hands them out again on the next visit.
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
         button->levelUp(
             {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}});
@@ -88,7 +93,7 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         return;
     }
     if (MenuScene* menuScene = MenuScene::running())
-        menuScene->stateUpdate();
+        menuScene->showGift(0, 0);
 }
 
 void CharacterLayer::tutorialEnd() {

@@ -119,6 +119,11 @@ void MenuScene::stateUpdate() {
         box->refresh();
 }
 
+void MenuScene::showGift(int64_t gold, int64_t jewels) {
+    if (PlayerStateBox* box = stateBox())
+        box->setGift(gold, jewels);
+}
+
 void MenuScene::swithLayer(layerState state, int argument) {
     removeChildByTag(kPageTag);
     layerState_ = state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NodeState.h"
 #include "engine/scene/Layer.h"
 
@@ -52,6 +54,8 @@ class MenuScene : public engine::Layer, public NodeState {
     // On every visit: the first start opens area 0 to the player, later visits refresh.
     void stateCheck();
     void stateUpdate();
+    // The status box with a tutorial's gift shown on top of the stored balances.
+    void showGift(int64_t gold, int64_t jewels);
     // Spends a heart for a battle; false when none is left. Once it has said yes the tabs
     // stay off, so nothing can cancel a start already paid for.
     bool gameStart();

@@ -80,14 +80,22 @@ void PlayerStateBox::refresh() {
         jewel->setPosition(w * 0.75f, h * 0.72f);
         addChild(jewel, kContentZOrder, kJewelIconTag);
     }
-    ScaleLabelBMFont::addTo(this, format64("%lld", GameModel::getPPValue("Jewel")).c_str(),
+    ScaleLabelBMFont::addTo(this,
+                            format64("%lld", GameModel::getPPValue("Jewel") + jewelGift_).c_str(),
                             "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.7f}, kJewelLabelTag, true);
     if (engine::Sprite* gold = engine::Sprite::create("Icon_Gold.png")) {
         gold->setPosition(w * 0.75f, h * 0.36f);
         addChild(gold, kContentZOrder, kGoldIconTag);
     }
-    ScaleLabelBMFont::addTo(this, format64("%lld", GameModel::getPPValue("Gold")).c_str(),
+    ScaleLabelBMFont::addTo(this,
+                            format64("%lld", GameModel::getPPValue("Gold") + goldGift_).c_str(),
                             "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.35f}, kGoldLabelTag, true);
+}
+
+void PlayerStateBox::setGift(int64_t gold, int64_t jewels) {
+    goldGift_ = gold;
+    jewelGift_ = jewels;
+    refresh();
 }
 
 bool PlayerStateBox::touchChcek(engine::Point point) {
@@ -183,5 +191,7 @@ nlohmann::ordered_json PlayerStateBox::describeState() const {
             {"recoverTime", GameModel::getPPValue("RecoverTime")},
             {"level", GameModel::getPPValue("Level")},
             {"jewel", GameModel::getPPValue("Jewel")},
-            {"gold", GameModel::getPPValue("Gold")}};
+            {"gold", GameModel::getPPValue("Gold")},
+            {"goldGift", goldGift_},
+            {"jewelGift", jewelGift_}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NodeState.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
@@ -25,6 +27,9 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     bool init() override;
 
     void refresh();
+    // Shows balances raised by what a tutorial step has just handed out; the gift is stored
+    // only with the level-up it pays for, so until then it lives in the box alone. Refreshes.
+    void setGift(int64_t gold, int64_t jewels);
     // True when the point (world coordinates) lies on the box; the hero hops then.
     bool touchChcek(engine::Point point);
     void playerJump();
@@ -44,4 +49,6 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     void countDown(float dt);
 
     int heartsShown_ = -1;
+    int64_t goldGift_ = 0;
+    int64_t jewelGift_ = 0;
 };

@@ -53,8 +53,10 @@ void SlotLayer::onEnterTransitionDidFinish() {
 void SlotLayer::tutorialLevelUp() {
     addArrow(arrowDirectionDown, engine::Director::instance().getWinSize().height - 120);
     setControll(true);
-    if (MenuScene* menuScene = MenuScene::running())
+    if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
+        menuScene->showGift(kTutorialGold, 0);
+    }
     enableButtons([](engine::MenuItem* item) {
         auto* button = dynamic_cast<SlotLevelUpBtn*>(item);
         return button && button->getSlotMarkNum() == slotMarkWeakAtack;
@@ -68,7 +70,8 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     int64_t price = button->getPrice();
     if (isTutorial()) {
         // The tutorial's gold is stored with the level it pays for, in one step, so leaving
-        // before the level-up neither keeps it nor hands it out again on the next visit.
+        // before the level-up neither keeps it nor hands it out again on the next visit;
+        // until then the status box alone shows it.
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
         button->levelUp({{"Gold", kTutorialGold - price}});
     } else if (confirmPrice("Gold", price, "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
@@ -77,7 +80,7 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
         return;
     }
     if (MenuScene* menuScene = MenuScene::running())
-        menuScene->stateUpdate();
+        menuScene->showGift(0, 0);
 }
 
 void SlotLayer::tutorialParty() {
