@@ -90,6 +90,9 @@ int DevServer::start(int port) {
         throw std::runtime_error("cannot set up TLS");
     // Large enough for test icons beyond the game's 8 MiB response cap.
     server_->set_payload_max_length(64 * 1024 * 1024);
+    // Headers and body go out in separate writes; without this each answer waits for the
+    // client's delayed acknowledgement.
+    server_->set_tcp_nodelay(true);
     port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                       : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (port_ <= 0) {

@@ -110,6 +110,10 @@ DevStore::DevStore(const std::string& path) {
     }
     sqlite3_busy_timeout(db_, 2000);
     execute("PRAGMA foreign_keys = ON");
+    // A write-ahead log with fewer syncs keeps each request to a millisecond or so; a lost
+    // last write after a power cut is acceptable for a development server.
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = NORMAL");
     execute(kSchema);
 }
 

@@ -41,7 +41,9 @@ bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         bool hasValue = i + 1 < argc;
-        if (option == "--quiet") {
+        if (option == "--help") {
+            return false;
+        } else if (option == "--quiet") {
             options.quiet = true;
         } else if (option == "--print-config") {
             options.printConfig = true;
@@ -88,7 +90,7 @@ int printConfig(const fs::path& addressFile) {
     nlohmann::json config;
     for (const char* key : {"serverBaseUrl", "serverCaFile", "sheetServiceEndpoint"})
         config[key] = address.value(key, "");
-    std::cout << config.dump(2) << "\n";
+    std::cout << config.dump() << "\n";
     return 0;
 }
 
@@ -97,8 +99,9 @@ int printConfig(const fs::path& addressFile) {
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::cerr << kUsage;
-        return 2;
+        bool asked = argc == 2 && std::string(argv[1]) == "--help";
+        (asked ? std::cout : std::cerr) << kUsage;
+        return asked ? 0 : 2;
     }
     fs::path addressFile = fs::path(options.stateDir) / "server.json";
     if (options.printConfig)
