@@ -7,7 +7,16 @@ namespace devserver {
 
 namespace {
 
-using Handler = Reply (GameEndpoints::*)(const GameEndpoints::Form&);
+using Handler = Reply (GameEndpoints::*)(const GameEndpoints::Form&, const std::string&);
+
+// Whether an endpoint needs a registered user: always, only when the game sends an id (the
+// list also goes out before registration), or never (registration itself).
+enum class UserRule { Required, IfSent, Free };
+
+struct Route {
+    Handler handler;
+    UserRule rule;
+};
 
 std::string field(const GameEndpoints::Form& form, const char* key) {
     auto found = form.find(key);
@@ -44,16 +53,16 @@ Reply GameEndpoints::refusal(int status, const char* message, const char* messag
 }
 
 Reply GameEndpoints::answer(const std::string& path, const std::string& body) {
-    static const std::map<std::string, Handler> handlers = {
-        {"users/add/user", &GameEndpoints::addUser},
-        {"users/present/check", &GameEndpoints::pushPresentCheck},
-        {"users/present/get", &GameEndpoints::pushPresentGet},
-        {"users/invitation/input/user_id", &GameEndpoints::invitation},
-        {"users/get/treasure_present", &GameEndpoints::treasurePresent},
-        {"masterdata/app2app/Android", &GameEndpoints::appToApp},
+    static const std::map<std::string, Route> routes = {
+        {"users/add/user", {&GameEndpoints::addUser, UserRule::Free}},
+        {"users/present/check", {&GameEndpoints::pushPresentCheck, UserRule::Required}},
+        {"users/present/get", {&GameEndpoints::pushPresentGet, UserRule::Required}},
+        {"users/invitation/input/user_id", {&GameEndpoints::invitation, UserRule::Required}},
+        {"users/get/treasure_present", {&GameEndpoints::treasurePresent, UserRule::Required}},
+        {"masterdata/app2app/Android", {&GameEndpoints::appToApp, UserRule::IfSent}},
     };
-    auto handler = handlers.find(path);
-    if (handler == handlers.end())
+    auto route = routes.find(path);
+    if (route == routes.end())
         return refusal(404, "No such endpoint.", "そのエンドポイントはありません。");
     std::optional<Form> form = parseFormBody(body);
     if (!form)
@@ -61,52 +70,34 @@ Reply GameEndpoints::answer(const std::string& path, const std::string& body) {
                        "リクエストの形式が正しくありません。");
     if (field(*form, "app_name").empty())
         return refusal(400, "app_name is missing.", "app_name がありません。");
-    return (this->*handler->second)(*form);
+    std::string userId = field(*form, "user_id");
+    UserRule rule = route->second.rule;
+    if (rule == UserRule::Required && userId.empty()) {
+        return refusal(400, "This installation is not registered.",
+                       "この端末はまだ登録されていません。");
+    }
+    if (rule != UserRule::Free && !userId.empty() &&
+        (!isValidUserId(userId) || !store_.hasUser(userId)))
+        return refusal(400, "Unknown user_id.", "ユーザーIDが見つかりません。");
+    return (this->*route->second.handler)(*form, userId);
 }
 
-bool GameEndpoints::knownUser(const Form& form, std::string& userId, Reply& refused) {
-    userId = field(form, "user_id");
-    if (userId.empty()) {
-        refused = refusal(400, "This installation is not registered.",
-                          "この端末はまだ登録されていません。");
-        return false;
-    }
-    if (!isValidUserId(userId) || !store_.hasUser(userId)) {
-        refused = refusal(400, "Unknown user_id.", "ユーザーIDが見つかりません。");
-        return false;
-    }
-    return true;
-}
-
-Reply GameEndpoints::addUser(const Form& form) {
-    std::string userId = field(form, "user_id");
+Reply GameEndpoints::addUser(const Form& form, const std::string& userId) {
     // A registered installation asking again keeps its id.
-    if (!isValidUserId(userId) || !store_.hasUser(userId))
-        userId = store_.addUser(field(form, "app_name"));
-    return {200, {{"content", {{"user_id", userId}}}}};
+    bool known = isValidUserId(userId) && store_.hasUser(userId);
+    return {200,
+            {{"content", {{"user_id", known ? userId : store_.addUser(field(form, "app_name"))}}}}};
 }
 
-Reply GameEndpoints::pushPresentCheck(const Form& form) {
-    std::string userId;
-    Reply refused;
-    if (!knownUser(form, userId, refused))
-        return refused;
+Reply GameEndpoints::pushPresentCheck(const Form&, const std::string& userId) {
     return {200, pushPresentContent(userId, store_.pendingPushPresent(userId))};
 }
 
-Reply GameEndpoints::pushPresentGet(const Form& form) {
-    std::string userId;
-    Reply refused;
-    if (!knownUser(form, userId, refused))
-        return refused;
+Reply GameEndpoints::pushPresentGet(const Form&, const std::string& userId) {
     return {200, pushPresentContent(userId, store_.claimPushPresent(userId))};
 }
 
-Reply GameEndpoints::invitation(const Form& form) {
-    std::string userId;
-    Reply refused;
-    if (!knownUser(form, userId, refused))
-        return refused;
+Reply GameEndpoints::invitation(const Form& form, const std::string& userId) {
     std::string inviter = field(form, "to_user_id");
     if (inviter.empty()) {
         return refusal(400, "Enter the invitation ID of the friend who invited you.",
@@ -137,11 +128,7 @@ Reply GameEndpoints::invitation(const Form& form) {
                    "招待IDはすでに入力されています。");
 }
 
-Reply GameEndpoints::treasurePresent(const Form& form) {
-    std::string userId;
-    Reply refused;
-    if (!knownUser(form, userId, refused))
-        return refused;
+Reply GameEndpoints::treasurePresent(const Form& form, const std::string& userId) {
     std::optional<std::int64_t> presentId = parseDecimalId(field(form, "present_id"));
     PresentClaim claim =
         presentId ? store_.claimPresent(userId, *presentId) : PresentClaim::Unknown;
@@ -158,16 +145,7 @@ Reply GameEndpoints::treasurePresent(const Form& form) {
                    "このプレゼントはすでに受け取り済みです。");
 }
 
-Reply GameEndpoints::appToApp(const Form& form) {
-    // The list is also sent before registration, with app_name alone.
-    std::optional<std::string> userId;
-    if (!field(form, "user_id").empty()) {
-        std::string known;
-        Reply refused;
-        if (!knownUser(form, known, refused))
-            return refused;
-        userId = known;
-    }
+Reply GameEndpoints::appToApp(const Form&, const std::string& userId) {
     nlohmann::json apps = nlohmann::json::array();
     for (const PromotedApp& app : store_.apps()) {
         apps.push_back(
@@ -180,16 +158,17 @@ Reply GameEndpoints::appToApp(const Form& form) {
               app.iconUrl ? *app.iconUrl : iconBaseUrl_ + std::to_string(app.id) + ".png"}});
     }
     nlohmann::json presents = nlohmann::json::array();
-    for (const ServerPresent& present : store_.presentsFor(userId)) {
+    std::optional<std::string> listedFor;
+    if (!userId.empty())
+        listedFor = userId;
+    for (const ServerPresent& present : store_.presentsFor(listedFor)) {
         presents.push_back({{"present_id", present.id},
                             {"present_name", present.name},
                             {"present_name_ja", present.nameJa},
                             {"present_num", present.num},
                             {"present_type", present.type}});
     }
-    return {200,
-            {{"content",
-              {{"user_id", userId.value_or("")}, {"app2apps", apps}, {"presents", presents}}}}};
+    return {200, {{"content", {{"user_id", userId}, {"app2apps", apps}, {"presents", presents}}}}};
 }
 
 }  // namespace devserver

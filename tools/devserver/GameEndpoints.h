@@ -29,15 +29,13 @@ class GameEndpoints {
     static Reply refusal(int status, const char* message, const char* messageJa);
 
   private:
-    Reply addUser(const Form& form);
-    Reply pushPresentCheck(const Form& form);
-    Reply pushPresentGet(const Form& form);
-    Reply invitation(const Form& form);
-    Reply treasurePresent(const Form& form);
-    Reply appToApp(const Form& form);
-
-    // The request's registered user, or the refusal to send.
-    bool knownUser(const Form& form, std::string& userId, Reply& refused);
+    // Each gets the form and its "user_id", already checked where the endpoint needs it.
+    Reply addUser(const Form& form, const std::string& userId);
+    Reply pushPresentCheck(const Form& form, const std::string& userId);
+    Reply pushPresentGet(const Form& form, const std::string& userId);
+    Reply invitation(const Form& form, const std::string& userId);
+    Reply treasurePresent(const Form& form, const std::string& userId);
+    Reply appToApp(const Form& form, const std::string& userId);
 
     DevStore& store_;
     std::string iconBaseUrl_;
