@@ -214,7 +214,7 @@ void DevServer::handle(const std::string& name, Guard guard, const httplib::Requ
             response.status = *fault->status;
             response.set_content(fault->body, fault->contentType.c_str());
         } else {
-            handler(request, response);
+            answer(request, response, handler);
         }
     }
 
@@ -230,6 +230,16 @@ void DevServer::handle(const std::string& name, Guard guard, const httplib::Requ
     entry["duration_ms"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     log_.write(entry);
+}
+
+void DevServer::answer(const httplib::Request& request, httplib::Response& response,
+                       const Handler& handler) {
+    // A failing state file answers 500 with the reason, and the request is still logged.
+    try {
+        handler(request, response);
+    } catch (const std::exception& error) {
+        sendReply(response, {500, {{"error_message", error.what()}}});
+    }
 }
 
 bool DevServer::authorized(Guard guard, const httplib::Request& request) const {

@@ -59,6 +59,8 @@ class DevServer {
                Guard guard, Handler handler);
     void handle(const std::string& name, Guard guard, const httplib::Request& request,
                 httplib::Response& response, const Handler& handler);
+    void answer(const httplib::Request& request, httplib::Response& response,
+                const Handler& handler);
     bool authorized(Guard guard, const httplib::Request& request) const;
     void installRoutes();
     void serveIcon(const httplib::Request& request, httplib::Response& response);
