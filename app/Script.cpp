@@ -27,6 +27,8 @@ const std::map<std::string, Grammar>& grammar() {
         {"screenshot", {K::Screenshot, 0, true}},
         {"dump", {K::Dump, 0, true}},
         {"log", {K::Log, 0, true}},
+        {"store-complete", {K::StoreComplete, 0, true}},
+        {"native", {K::Native, 0, true}},
         {"quit", {K::Quit, 0, false}},
     };
     return table;

@@ -18,12 +18,14 @@ struct ScriptCommand {
         Screenshot,
         Dump,
         Log,
+        StoreComplete,
+        Native,
         Quit
     };
     Kind kind;
     int line = 0;
     std::vector<double> numbers;  // wait, tap, drag, clock
-    std::string text;             // tap-text, type, screenshot, dump, log
+    std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
 };
 
 // A whole script, checked before anything runs so that a typo on line 40 does

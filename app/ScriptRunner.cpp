@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "NodeDump.h"
+#include "PlatformScriptCommands.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -98,6 +100,16 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return dump(command.text, reason);
         case Kind::Log:
             return writeLog(command.text, reason);
+        case Kind::StoreComplete:
+            if (!PlatformScriptCommands::completePurchase(command.text, reason))
+                return false;
+            backend_.stepFrames(1);
+            return true;
+        case Kind::Native:
+            if (!PlatformScriptCommands::callNative(command.text, reason))
+                return false;
+            backend_.stepFrames(1);
+            return true;
         case Kind::Quit:
             return true;
     }
@@ -170,6 +182,7 @@ bool ScriptRunner::dump(const std::string& path, std::string& reason) {
 
 bool ScriptRunner::writeLog(const std::string& path, std::string& reason) {
     std::string text = engine::AudioEngine::instance().getCallLogText() +
-                       engine::HttpClient::getInstance()->getRequestLogText();
+                       engine::HttpClient::getInstance()->getRequestLogText() +
+                       engine::PlatformBridge::instance().getCallLogText();
     return writeText(path, text, reason);
 }

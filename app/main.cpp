@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "AppDelegate.h"
+#include "DesktopPlatformSetup.h"
 #include "LaunchOptions.h"
 #include "Script.h"
 #include "ScriptRunner.h"
@@ -83,6 +84,7 @@ int runHeadless(const LaunchOptions& options) {
         std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
         return kCannotStart;
     }
+    DesktopPlatformSetup::install(false);
     EndRunOnExit endRun;
     AppDelegate application;
     if (!backend.launch(application)) {
@@ -111,6 +113,7 @@ int runWindow(const LaunchOptions& options) {
         return kCannotStart;
     }
     engine::AudioEngine::instance().useBackend(engine::AudioEngine::Backend::Mixer);
+    DesktopPlatformSetup::install(true);
     EndRunOnExit endRun;
     AppDelegate application;
     int code = backend.run(application);

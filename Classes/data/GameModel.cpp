@@ -101,6 +101,11 @@ engine::String* GameModel::getAppId(const std::string& appName) {
     return row ? row->getAppId() : nullptr;
 }
 
+engine::String* GameModel::getAppPackageName(const std::string& appName) {
+    AppToApp* row = lastMatch(AppToAppManager::create(), appToAppPattern(appName));
+    return row ? row->getPacakgeName() : nullptr;
+}
+
 void GameModel::setAppToAppFlag(const std::string& appName) {
     AppToAppManager* manager = AppToAppManager::create();
     if (AppToApp* row = lastMatch(manager, appToAppPattern(appName))) {

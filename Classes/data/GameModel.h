@@ -25,6 +25,7 @@ class GameModel {
 
     static engine::Array* getAppToApps();
     static engine::String* getAppId(const std::string& appName);
+    static engine::String* getAppPackageName(const std::string& appName);
     static void setAppToAppFlag(const std::string& appName);
 
     static EnemyData* getEnemy(int type, int area);

@@ -59,6 +59,7 @@ bool MenuScene::init() {
     layerState_ = layerStateArea;
     touchCnt_ = 0;
     engine::Size window = engine::Director::instance().getWinSize();
+    GameController::sharedInstance()->trackPageView("MenuScene");
 
     const char* banner = engine::Device::isJapanese() ? "Banner.png" : "Banner_En.png";
     if (engine::Sprite* sprite = engine::Sprite::create(banner)) {

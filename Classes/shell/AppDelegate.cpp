@@ -15,6 +15,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setContentScaleFactor(kContentScale);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
     engine::FileUtils::instance().setSearchPaths({"HD"});
+    // Made now so the platform side's callbacks have somewhere to go from the first frame.
+    GameController::sharedInstance();
 
     engine::Platform platform = engine::Device::getPlatform();
     if (platform == engine::Platform::IPhone || platform == engine::Platform::IPad) {

@@ -1,6 +1,8 @@
 #include "GameController.h"
 
 #include "GameModel.h"
+#include "ZelkAdLauncher.h"
+#include "ZelkInAppPurchaseReciever.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -47,6 +49,9 @@ GameController* GameController::sharedInstance() {
 }
 
 bool GameController::init() {
+    // Before the first platform call, so the platform side can answer from then on.
+    ZelkAdLauncher::registerNatives();
+    ZelkInAppPurchaseReciever::registerNatives();
     return true;
 }
 

@@ -37,6 +37,25 @@ class GameController : public engine::Ref {
     // player's settings, preloaded sounds and sprite sheets, and the master-data import.
     void initData();
 
+    // Platform forwards; the launchers of Classes/kit make the calls.
+    void openUrl(const std::string& url);
+    void openAppStore(const std::string& packageId);
+    // Whether the app of that AppToApp name is installed; false for an unknown name.
+    bool isInsalled(const std::string& appName);
+    void showInterstitial(bool fromSettings);
+    void showAst(float height, int hidden);
+    void showBead();
+    void postScore(long long score, const std::string& boardId);
+    void showScore(const std::string& boardId);
+    void postTweet(const std::string& text, const std::string& url);
+    void postSNS(const std::string& text, const std::string& url);
+    void trackEvent(const std::string& category, const std::string& action,
+                    const std::string& label);
+    void trackPageView(const std::string& name);
+    std::string getAppVersion();
+    void postAchievement(const std::string& achievementId);
+    void showAchievement();
+
     // Progression formulas. Callers pass a stored level plus one (a stored 0 is level 1);
     // party levels go to abilityPercent as stored and to abilityPrice plus one.
     int64_t times(int64_t level);

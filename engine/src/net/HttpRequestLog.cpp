@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+
+#include "engine/base/QuotedText.h"
 
 namespace engine {
 namespace {
@@ -13,31 +14,13 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-// Quoted, with control bytes, quotes and backslashes escaped so a record stays one line.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 std::string HttpRequestRecord::toString() const {
     std::string line = std::string("http ") + httpMethodName(method) + " " + url + " headers=[";
     for (std::size_t i = 0; i < headers.size(); ++i)
-        line += (i ? ", " : "") + quoted(headers[i]);
-    return line + "] body=" + quoted(body);
+        line += (i ? ", " : "") + quotedText(headers[i]);
+    return line + "] body=" + quotedText(body);
 }
 
 void HttpRequestLog::add(const HttpRequest& request) {

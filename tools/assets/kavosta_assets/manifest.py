@@ -168,6 +168,7 @@ CONFIG_KEYS = [
     "makerWebUrl", "gameWebUrl", "shareWebUrl", "supportMailAddress",
     "messengerShareScheme", "messengerShareText",
     "sheetServiceEndpoint", "sheetBookId",
+    "desktopInstalledApps", "sandboxStorePrices", "sandboxStoreOutcome",
 ]
 
 # Fonts: which texts each must be able to show.

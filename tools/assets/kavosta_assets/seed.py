@@ -61,6 +61,17 @@ CONFIG = {
     "messengerShareText": "スロットで戦うRPG「カヴォスタ」で一緒に冒険しよう！  https://www.kavosta.invalid/Kavosta/?la=ja",
     "sheetServiceEndpoint": "",
     "sheetBookId": "",
+    "desktopInstalledApps": [],
+    "sandboxStorePrices": {
+        "kavosta.jewel.1": "$0.99",
+        "kavosta.jewel.5": "$4.99",
+        "kavosta.jewel.15": "$12.99",
+        "kavosta.jewel.30": "$24.99",
+        "kavosta.jewel.50": "$39.99",
+        "kavosta.jewel.100": "$74.99",
+        "kavosta.jewel.250": "$179.99",
+    },
+    "sandboxStoreOutcome": "success",
 }
 
 

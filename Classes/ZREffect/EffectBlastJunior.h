@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectBlastJunior : public BaseEffect {
+  public:
+    static EffectBlastJunior* create();
+
+  protected:
+    EffectBlastJunior();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectCrossFire : public BaseEffectManager {
+  public:
+    static EffectCrossFire* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectCrossFire() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkChara : public BaseEffect {
+  public:
+    static EffectDarkChara* create();
+
+  protected:
+    EffectDarkChara();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectDarkEye : public BaseEffectManager {
+  public:
+    static EffectDarkEye* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectDarkEye() = default;
+
+  private:
+    void animation1();
+    void animation2();
+
+    float eyeFactor_ = 1.7f;
+    float darkFactor_ = 2.5f;
+};

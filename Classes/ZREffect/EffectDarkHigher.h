@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkHigher : public BaseEffect {
+  public:
+    static EffectDarkHigher* create();
+
+  protected:
+    EffectDarkHigher();
+};

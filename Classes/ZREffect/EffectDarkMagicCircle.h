@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkMagicCircle : public BaseEffect {
+  public:
+    static EffectDarkMagicCircle* create();
+
+  protected:
+    EffectDarkMagicCircle();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkMedium : public BaseEffect {
+  public:
+    static EffectDarkMedium* create();
+
+  protected:
+    EffectDarkMedium();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkMokusei : public BaseEffect {
+  public:
+    static EffectDarkMokusei* create();
+
+  protected:
+    EffectDarkMokusei();
+};

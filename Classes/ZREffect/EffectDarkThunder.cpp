@@ -1,0 +1,9 @@
+#include "EffectDarkThunder.h"
+
+EffectDarkThunder::EffectDarkThunder()
+    : BaseEffect("darkthunder", 8, 0.07f, engine::BlendFunc::premultiplied()) {}
+
+EffectDarkThunder* EffectDarkThunder::create() {
+    auto* effect = new EffectDarkThunder();
+    return engine::finishCreate(effect, effect->init());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectDarkThunder : public BaseEffect {
+  public:
+    static EffectDarkThunder* create();
+
+  protected:
+    EffectDarkThunder();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectDarkThunderMagic : public BaseEffectManager {
+  public:
+    static EffectDarkThunderMagic* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectDarkThunderMagic() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectDarkThunders : public BaseEffectManager {
+  public:
+    static EffectDarkThunders* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectDarkThunders() = default;
+
+  private:
+    void animation1();
+    void animation2();
+
+    int count_ = 5;
+    float interval_ = 0.2f;
+};

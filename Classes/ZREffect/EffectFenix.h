@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectFenix : public BaseEffect {
+  public:
+    static EffectFenix* create();
+
+  protected:
+    EffectFenix();
+};

@@ -1,0 +1,42 @@
+#include "EffectFireBurst.h"
+
+#include "EffectBlastHigher.h"
+#include "EffectBlastJunior.h"
+#include "EffectBlastMedium.h"
+#include "engine/render/SpriteBatchNode.h"
+
+EffectFireBurst* EffectFireBurst::create() {
+    auto* effect = new EffectFireBurst();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectFireBurst::effectDefinition() {
+    batch_ = addBatchOf(EffectBlastMedium::create());
+    return engine::Sequence::create(
+        call(&EffectFireBurst::animation1), wait(timeOf<EffectBlastJunior>()),
+        call(&EffectFireBurst::animation2), wait(timeOf<EffectBlastMedium>() + count_ * interval_),
+        call(&EffectFireBurst::animation3), wait(timeOf<EffectBlastHigher>()), getCallBack());
+}
+
+void EffectFireBurst::animation1() {
+    playSound("Effect_Fire_1.wav");
+    EffectBlastJunior* blast = EffectBlastJunior::create();
+    if (blast)
+        startEffect(blast, engine::Point(0, -0.49f * blast->getContentSize().height));
+}
+
+void EffectFireBurst::animation2() {
+    playSound("Effect_Fire_2.wav");
+    if (!repeatBurst(count_, interval_, &EffectFireBurst::animation2))
+        return;
+    float x = scatter();
+    float y = scatter();
+    startEffect(EffectBlastMedium::create(), engine::Point(x, y), 1, batch_);
+}
+
+void EffectFireBurst::animation3() {
+    playSound("Effect_Blast_1.wav");
+    EffectBlastHigher* blast = EffectBlastHigher::create();
+    if (blast)
+        startEffect(blast, engine::Point(0, -0.01f * blast->getContentSize().height), 2);
+}

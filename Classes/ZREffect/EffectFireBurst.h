@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+namespace engine {
+class SpriteBatchNode;
+}
+
+class EffectFireBurst : public BaseEffectManager {
+  public:
+    static EffectFireBurst* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectFireBurst() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+
+    int count_ = 5;
+    float interval_ = 0.1f;
+    // A child of this node, made with the timeline.
+    engine::SpriteBatchNode* batch_ = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectFireHigher : public BaseEffect {
+  public:
+    static EffectFireHigher* create();
+
+  protected:
+    EffectFireHigher();
+};

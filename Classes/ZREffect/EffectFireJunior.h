@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectFireJunior : public BaseEffect {
+  public:
+    static EffectFireJunior* create();
+
+  protected:
+    EffectFireJunior();
+};

@@ -1,0 +1,8 @@
+#include "EffectIce.h"
+
+EffectIce::EffectIce() : BaseEffect("ice", 30, 0.05f) {}
+
+EffectIce* EffectIce::create() {
+    auto* effect = new EffectIce();
+    return engine::finishCreate(effect, effect->init());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectIce : public BaseEffect {
+  public:
+    static EffectIce* create();
+
+  protected:
+    EffectIce();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectIceHigher : public BaseEffect {
+  public:
+    static EffectIceHigher* create();
+
+  protected:
+    EffectIceHigher();
+};

@@ -1,0 +1,25 @@
+#include "EffectIceSwordBurn.h"
+
+#include "EffectBlastHigher.h"
+#include "EffectIceMedium.h"
+
+EffectIceSwordBurn* EffectIceSwordBurn::create() {
+    auto* effect = new EffectIceSwordBurn();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectIceSwordBurn::effectDefinition() {
+    return engine::Sequence::create(
+        call(&EffectIceSwordBurn::animation1), wait(timeOf<EffectIceMedium>()),
+        call(&EffectIceSwordBurn::animation2), wait(timeOf<EffectBlastHigher>()), getCallBack());
+}
+
+void EffectIceSwordBurn::animation1() {
+    playSound("Effect_Ice_1.wav");
+    startEffect(EffectIceMedium::create());
+}
+
+void EffectIceSwordBurn::animation2() {
+    playSound("Effect_Blast_0.wav");
+    startEffect(EffectBlastHigher::create());
+}

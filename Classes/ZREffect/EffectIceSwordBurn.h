@@ -1,0 +1,17 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectIceSwordBurn : public BaseEffectManager {
+  public:
+    static EffectIceSwordBurn* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectIceSwordBurn() = default;
+
+  private:
+    void animation1();
+    void animation2();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectIcesBrokenFrozen : public BaseEffectManager {
+  public:
+    static EffectIcesBrokenFrozen* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectIcesBrokenFrozen() = default;
+
+  private:
+    void animation1();
+    void animation2();
+
+    int count_ = 7;
+    float interval_ = 0.05f;
+    int ringCount_ = 5;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectLightSmall : public BaseEffect {
+  public:
+    static EffectLightSmall* create();
+
+  protected:
+    EffectLightSmall();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectLightningHigher : public BaseEffect {
+  public:
+    static EffectLightningHigher* create();
+
+  protected:
+    EffectLightningHigher();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectLightningJunior : public BaseEffect {
+  public:
+    static EffectLightningJunior* create();
+
+  protected:
+    EffectLightningJunior();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectLightningMedium : public BaseEffect {
+  public:
+    static EffectLightningMedium* create();
+
+  protected:
+    EffectLightningMedium();
+};

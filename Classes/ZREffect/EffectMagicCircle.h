@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectMagicCircle : public BaseEffect {
+  public:
+    static EffectMagicCircle* create();
+
+  protected:
+    EffectMagicCircle();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectMeteor : public BaseEffectManager {
+  public:
+    static EffectMeteor* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectMeteor() = default;
+
+  private:
+    void animation1();
+    // Runs when the slash has shown its last frame.
+    void animation2(engine::Node* slash);
+};

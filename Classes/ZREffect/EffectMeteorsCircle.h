@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectMeteorsCircle : public BaseEffectManager {
+  public:
+    static EffectMeteorsCircle* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectMeteorsCircle() = default;
+
+  private:
+    void animation1();
+
+    int angle_ = 360;
+    float interval_ = 0.05f;
+};

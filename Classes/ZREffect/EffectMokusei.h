@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectMokusei : public BaseEffect {
+  public:
+    static EffectMokusei* create();
+
+  protected:
+    EffectMokusei();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectPurpleLight : public BaseEffect {
+  public:
+    static EffectPurpleLight* create();
+
+  protected:
+    EffectPurpleLight();
+};

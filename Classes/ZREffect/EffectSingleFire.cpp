@@ -1,0 +1,18 @@
+#include "EffectSingleFire.h"
+
+#include "EffectFireJunior.h"
+
+EffectSingleFire* EffectSingleFire::create() {
+    auto* effect = new EffectSingleFire();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectSingleFire::effectDefinition() {
+    return engine::Sequence::create(call(&EffectSingleFire::animation1),
+                                    wait(timeOf<EffectFireJunior>()), getCallBack());
+}
+
+void EffectSingleFire::animation1() {
+    playSound("Effect_Fire_0.wav");
+    startEffect(EffectFireJunior::create(), engine::Point(0, 25), 1.2f);
+}

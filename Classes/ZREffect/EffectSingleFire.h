@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectSingleFire : public BaseEffectManager {
+  public:
+    static EffectSingleFire* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectSingleFire() = default;
+
+  private:
+    void animation1();
+};

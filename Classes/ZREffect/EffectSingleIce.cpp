@@ -1,0 +1,18 @@
+#include "EffectSingleIce.h"
+
+#include "EffectIceHigher.h"
+
+EffectSingleIce* EffectSingleIce::create() {
+    auto* effect = new EffectSingleIce();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectSingleIce::effectDefinition() {
+    return engine::Sequence::create(call(&EffectSingleIce::animation),
+                                    wait(timeOf<EffectIceHigher>()), getCallBack());
+}
+
+void EffectSingleIce::animation() {
+    playSound("Effect_Ice_2.wav");
+    startEffect(EffectIceHigher::create(), engine::Point(0, 25), 1.2f);
+}

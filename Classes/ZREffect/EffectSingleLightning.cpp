@@ -1,0 +1,18 @@
+#include "EffectSingleLightning.h"
+
+#include "EffectLightningJunior.h"
+
+EffectSingleLightning* EffectSingleLightning::create() {
+    auto* effect = new EffectSingleLightning();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectSingleLightning::effectDefinition() {
+    return engine::Sequence::create(call(&EffectSingleLightning::animation),
+                                    wait(timeOf<EffectLightningJunior>()), getCallBack());
+}
+
+void EffectSingleLightning::animation() {
+    playSound("Effect_Lightning_0.wav");
+    startEffect(EffectLightningJunior::create(), engine::Point(0, 25), 1.2f);
+}

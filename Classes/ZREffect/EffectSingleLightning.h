@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectSingleLightning : public BaseEffectManager {
+  public:
+    static EffectSingleLightning* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectSingleLightning() = default;
+
+  private:
+    void animation();
+};

@@ -1,0 +1,18 @@
+#include "EffectSingleWater.h"
+
+#include "EffectWaterJunior.h"
+
+EffectSingleWater* EffectSingleWater::create() {
+    auto* effect = new EffectSingleWater();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectSingleWater::effectDefinition() {
+    return engine::Sequence::create(call(&EffectSingleWater::animation),
+                                    wait(timeOf<EffectWaterJunior>()), getCallBack());
+}
+
+void EffectSingleWater::animation() {
+    playSound("Effect_Water_0.wav");
+    startEffect(EffectWaterJunior::create(), engine::Point(0, 25), 1.2f);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectSingleWater : public BaseEffectManager {
+  public:
+    static EffectSingleWater* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectSingleWater() = default;
+
+  private:
+    void animation();
+};

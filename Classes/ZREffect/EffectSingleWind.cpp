@@ -1,0 +1,18 @@
+#include "EffectSingleWind.h"
+
+#include "EffectWindMedium.h"
+
+EffectSingleWind* EffectSingleWind::create() {
+    auto* effect = new EffectSingleWind();
+    return engine::finishCreate(effect, effect->init());
+}
+
+engine::FiniteTimeAction* EffectSingleWind::effectDefinition() {
+    return engine::Sequence::create(call(&EffectSingleWind::animation),
+                                    wait(timeOf<EffectWindMedium>() + 0.2f), getCallBack());
+}
+
+void EffectSingleWind::animation() {
+    playSound("Effect_Wind_1.wav");
+    startEffect(EffectWindMedium::create(), engine::Point(0, 35));
+}

@@ -1,0 +1,8 @@
+#include "EffectSlashFire.h"
+
+EffectSlashFire::EffectSlashFire() : BaseEffect("SlashFire", 27, 0.05f) {}
+
+EffectSlashFire* EffectSlashFire::create() {
+    auto* effect = new EffectSlashFire();
+    return engine::finishCreate(effect, effect->init());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectSowardBurst : public BaseEffectManager {
+  public:
+    static EffectSowardBurst* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectSowardBurst() = default;
+
+  private:
+    void animation1();
+    void animation2();
+
+    float slowFactor_ = 1.5f;
+};

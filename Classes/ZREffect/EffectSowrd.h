@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectSowrd : public BaseEffect {
+  public:
+    static EffectSowrd* create();
+
+  protected:
+    EffectSowrd();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+namespace engine {
+class SpriteBatchNode;
+}
+
+class EffectSwordsRain : public BaseEffectManager {
+  public:
+    static EffectSwordsRain* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectSwordsRain() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+
+    static constexpr float kRainInterval = 0.025f;
+    int count_ = 10;
+    float rainFactor_ = 2.0f;
+    float swordFactor_ = 2.5f;
+    float waterFactor_ = 2.5f;
+    // A child of this node, made with the timeline.
+    engine::SpriteBatchNode* batch_ = nullptr;
+};

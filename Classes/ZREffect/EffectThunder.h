@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectThunder : public BaseEffect {
+  public:
+    static EffectThunder* create();
+
+  protected:
+    EffectThunder();
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectThunderMagic : public BaseEffectManager {
+  public:
+    static EffectThunderMagic* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectThunderMagic() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BaseEffectManager.h"
+
+class EffectTornado : public BaseEffectManager {
+  public:
+    static EffectTornado* create();
+
+    engine::FiniteTimeAction* effectDefinition() override;
+
+  protected:
+    EffectTornado() = default;
+
+  private:
+    void animation1();
+    void animation2();
+    void animation3();
+
+    static constexpr int kCount = 15;
+    int count_ = kCount;
+    float interval_ = 0.01f;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWaterHigher : public BaseEffect {
+  public:
+    static EffectWaterHigher* create();
+
+  protected:
+    EffectWaterHigher();
+};

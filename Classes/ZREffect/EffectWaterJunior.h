@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWaterJunior : public BaseEffect {
+  public:
+    static EffectWaterJunior* create();
+
+  protected:
+    EffectWaterJunior();
+};

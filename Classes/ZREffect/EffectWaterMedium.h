@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWaterMedium : public BaseEffect {
+  public:
+    static EffectWaterMedium* create();
+
+  protected:
+    EffectWaterMedium();
+};

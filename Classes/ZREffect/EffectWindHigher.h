@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWindHigher : public BaseEffect {
+  public:
+    static EffectWindHigher* create();
+
+  protected:
+    EffectWindHigher();
+};

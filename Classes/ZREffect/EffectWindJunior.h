@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWindJunior : public BaseEffect {
+  public:
+    static EffectWindJunior* create();
+
+  protected:
+    EffectWindJunior();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "BaseEffect.h"
+
+class EffectWindMedium : public BaseEffect {
+  public:
+    static EffectWindMedium* create();
+
+  protected:
+    EffectWindMedium();
+};

@@ -1,0 +1,6 @@
+#include "ZelkGameCenterPlayer.h"
+
+ZelkGameCenterPlayer* ZelkGameCenterPlayer::create() {
+    auto* player = new ZelkGameCenterPlayer();
+    return engine::finishCreate(player, player->init());
+}

@@ -1,0 +1,6 @@
+#include "ZelkGameCenterScore.h"
+
+ZelkGameCenterScore* ZelkGameCenterScore::create() {
+    auto* score = new ZelkGameCenterScore();
+    return engine::finishCreate(score, score->init());
+}

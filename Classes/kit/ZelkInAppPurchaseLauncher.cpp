@@ -1,0 +1,15 @@
+#include "ZelkInAppPurchaseLauncher.h"
+
+#include "ZelkInAppPurchaseReciever.h"
+#include "ZelkPlatformClasses.h"
+
+using namespace ZelkPlatformClasses;
+
+void ZelkInAppPurchaseLauncher::requestPurchasePrice(const std::string& productId) {
+    call(kInAppPurchase, "getPruchasableItemList", "(Ljava/lang/String;)V", {productId});
+}
+
+void ZelkInAppPurchaseLauncher::requestPurchase(const std::string& productId) {
+    ZelkInAppPurchaseReciever::sharedInstance()->expectPurchase(productId);
+    call(kInAppPurchase, "purchaseItem", "(Ljava/lang/String;)V", {productId});
+}

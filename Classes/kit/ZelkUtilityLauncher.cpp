@@ -1,0 +1,14 @@
+#include "ZelkUtilityLauncher.h"
+
+#include "ZelkPlatformClasses.h"
+#include "engine/platform/FileUtils.h"
+
+std::string ZelkUtilityLauncher::getAppVersion() {
+    return ZelkPlatformClasses::call(ZelkPlatformClasses::kUtility, "getAppVersion",
+                                     "()Ljava/lang/String;")
+        .asString();
+}
+
+std::string ZelkUtilityLauncher::getCachesPath() {
+    return engine::FileUtils::instance().getWritablePath();
+}
