@@ -10,6 +10,9 @@ struct Grammar {
     ScriptCommand::Kind kind;
     int numbers;  // how many numeric arguments
     bool text;    // the rest of the line is one text argument
+    // The one number may be left out, for this value.
+    bool optionalNumber = false;
+    double defaultNumber = 0;
 };
 
 const std::map<std::string, Grammar>& grammar() {
@@ -27,6 +30,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"screenshot", {K::Screenshot, 0, true}},
         {"dump", {K::Dump, 0, true}},
         {"log", {K::Log, 0, true}},
+        {"wait-network", {K::WaitNetwork, 1, false, true, 10}},
         {"store-complete", {K::StoreComplete, 0, true}},
         {"native", {K::Native, 0, true}},
         {"quit", {K::Quit, 0, false}},
@@ -87,6 +91,8 @@ bool Script::parse(const std::string& source, Script& script, std::string& error
                 }
                 command.numbers.push_back(value);
             }
+            if (g.optionalNumber && command.numbers.empty())
+                command.numbers.push_back(g.defaultNumber);
             if (static_cast<int>(command.numbers.size()) != g.numbers) {
                 error = "line " + std::to_string(lineNumber) + ": " + name + " takes " +
                         std::to_string(g.numbers) + " numbers";
@@ -94,7 +100,8 @@ bool Script::parse(const std::string& source, Script& script, std::string& error
             }
         }
         bool negativeTime =
-            (g.kind == ScriptCommand::Kind::Wait || g.kind == ScriptCommand::Kind::Drag) &&
+            (g.kind == ScriptCommand::Kind::Wait || g.kind == ScriptCommand::Kind::Drag ||
+             g.kind == ScriptCommand::Kind::WaitNetwork) &&
             command.numbers.back() < 0;
         if (negativeTime) {
             error = "line " + std::to_string(lineNumber) + ": a time cannot be negative";

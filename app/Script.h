@@ -20,11 +20,12 @@ struct ScriptCommand {
         Log,
         StoreComplete,
         Native,
+        WaitNetwork,
         Quit
     };
     Kind kind;
     int line = 0;
-    std::vector<double> numbers;  // wait, tap, drag, clock
+    std::vector<double> numbers;  // wait, tap, drag, clock, wait-network
     std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
 };
 

@@ -27,6 +27,7 @@ class ScriptRunner {
     bool screenshot(const std::string& path, std::string& reason);
     bool dump(const std::string& path, std::string& reason);
     bool writeLog(const std::string& path, std::string& reason);
+    bool waitNetwork(double seconds, std::string& reason);
 
     engine::HeadlessBackend& backend_;
 };
