@@ -1,11 +1,12 @@
 #include "AppToAppBtn.h"
 
+#include <filesystem>
+
 #include "GameController.h"
 #include "LocalizedString.h"
 #include "MenuItemImageEx.h"
 #include "ScaleLabelBMFont.h"
 #include "SettingBtn.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr float kIconMaxHeight = 40;
 
 engine::Sprite* iconFor(const std::string& appName) {
     std::string path = GameController::appToAppIconPath(appName);
-    if (!path.empty() && engine::FileUtils::instance().isFileExist(path))
+    std::error_code error;
+    if (!path.empty() && std::filesystem::exists(path, error))
         if (engine::Sprite* icon = engine::Sprite::create(path))
             return icon;
     return engine::Sprite::create(AppToAppBtn::kFallbackIcon);

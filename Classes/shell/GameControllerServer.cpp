@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -131,7 +132,12 @@ bool GameController::isSafeIconName(const std::string& appName) {
 std::string GameController::appToAppIconPath(const std::string& appName) {
     if (!isSafeIconName(appName))
         return {};
-    return engine::FileUtils::instance().getWritablePath() + "AppToAppIcon_" + appName + ".png";
+    // Absolute, so the picture is found also when the writable directory was given relative.
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(
+        engine::FileUtils::instance().getWritablePath() + "AppToAppIcon_" + appName + ".png",
+        error);
+    return error ? std::string() : path.string();
 }
 
 void GameController::storeUserId(const std::string& userId) {
@@ -224,7 +230,8 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
             engine::log("responseAppToApp: no icon for an app whose name cannot be a file name");
             continue;
         }
-        if (!engine::FileUtils::instance().isFileExist(path))
+        std::error_code error;
+        if (!std::filesystem::exists(path, error))
             requestImage(app->getString("icon_url")->getCString(), path.c_str());
     }
 
