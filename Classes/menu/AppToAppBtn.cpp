@@ -53,13 +53,7 @@ bool AppToAppBtn::initWithTarget(engine::Ref* target, engine::MenuHandler select
         label->setPosition(0.55f * size.width, 0.5f * size.height);
         addChild(label, 1, kLabelTag);
     }
-    if (engine::Sprite* icon = iconFor(appName)) {
-        float height = icon->getContentSize().height;
-        if (height > kIconMaxHeight)
-            icon->setScale(kIconMaxHeight / height);
-        icon->setPosition(0.075f * size.width, 0.5f * size.height);
-        addChild(icon, 1, kIconTag);
-    }
+    MenuItemImageEx::addRowIcon(this, iconFor(appName), kIconMaxHeight, kIconTag);
     return true;
 }
 

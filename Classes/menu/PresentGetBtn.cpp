@@ -32,13 +32,8 @@ bool PresentGetBtn::initWithTarget(engine::Ref* target, engine::MenuHandler sele
         label->setPosition(0.55f * size.width, 0.5f * size.height);
         addChild(label, 1, kLabelTag);
     }
-    if (engine::Sprite* icon = engine::Sprite::create("Icon_Jewel.png")) {
-        float height = icon->getContentSize().height;
-        if (height > kIconMaxHeight)
-            icon->setScale(kIconMaxHeight / height);
-        icon->setPosition(0.075f * size.width, 0.5f * size.height);
-        addChild(icon, 1, kIconTag);
-    }
+    MenuItemImageEx::addRowIcon(this, engine::Sprite::create("Icon_Jewel.png"), kIconMaxHeight,
+                                kIconTag);
     return true;
 }
 
