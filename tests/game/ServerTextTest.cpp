@@ -2,6 +2,7 @@
 
 #include "GameController.h"
 #include "ZelkNetworking.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
 
@@ -41,6 +42,7 @@ TEST(ServerText, EscapeConvertTurnsEveryApostropheIntoARightQuotationMark) {
     EXPECT_EQ(controller->escapeConvert(engine::String::create("no quote"))->getString(),
               "no quote");
     EXPECT_EQ(controller->escapeConvert(nullptr)->getString(), "");
+    engine::AutoreleasePool::instance().drain();
 }
 
 TEST(ServerText, UserIdsAreOneToThirtyTwoLettersDigitsDashesOrUnderscores) {
