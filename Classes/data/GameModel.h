@@ -73,6 +73,19 @@ class GameModel {
     // The first step of the data start-up: checks the database file once (see
     // ZelkBaseManager::checkIntegrity); a damaged file is replaced by a fresh one.
     static void checkDatabase();
+
+    // Rewards. The jewels and the flag that stops a second payment are written in one
+    // transaction, so a reward is paid whole and once or not at all; an amount of 0 or
+    // below pays nothing but still clears its flag. Each returns the jewels paid.
+    // "PushPresent" into "Jewel", and "PushPresent" back to 0.
+    static int64_t payPushPresent();
+    // The present's jewels, while its gettable flag is set.
+    static int64_t payPresent(const std::string& presentId);
+    // The promoted app's jewels, while its gettable flag is set.
+    static int64_t payAppToApp(const std::string& appName);
+    // The invitation's jewels, while "Invitation" is 0; it becomes 1.
+    static int64_t payInvitation(int64_t jewels);
+
     // Fills each empty master-data table from its CSV file, in the order EnemyData,
     // AreaData, StageData, WavaData, PartyData; a table holding any row is left alone
     // and its file is not read. Each table is written in one transaction, so a start

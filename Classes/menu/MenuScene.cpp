@@ -10,6 +10,7 @@
 #include "SettingOtherLayer.h"
 #include "SettingScoreLayer.h"
 #include "SettingSoundLayer.h"
+#include "SettingTeasureLayer.h"
 #include "SlotLayer.h"
 #include "StageLayer.h"
 #include "TabBtn.h"
@@ -110,6 +111,8 @@ void MenuScene::stateCheck() {
         swithLayer(layerStateArea, 0);
         return;
     }
+    GameController::sharedInstance()->requestAppToApp();
+    GameController::sharedInstance()->requestPushPresentCheck();
     runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
                                        engine::CallFunc::create(this, &MenuScene::stateUpdate)));
 }
@@ -172,8 +175,9 @@ engine::Node* MenuScene::createPage(layerState state, int argument) {
         case layerStateOther:
             return SettingOtherLayer::create();
         case layerStatePurchase:
-        case layerStateTreasure:
             break;
+        case layerStateTreasure:
+            return SettingTeasureLayer::create();
     }
     engine::log("MenuScene: page %d is not in the game yet", static_cast<int>(state));
     return nullptr;

@@ -30,7 +30,7 @@ void SettingLayer::pressBtn(engine::Ref* sender) {
         return;
     switch (item->getTag()) {
         case kTreasureTag:
-            engine::log("SettingLayer: the treasure page is not in the game yet");
+            addLayer(layerStateTreasure);
             break;
         case kSoundTag:
             addLayer(layerStateSound);

@@ -95,6 +95,7 @@ void GameController::initData() {
     // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
     audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
+    requestAddUser();
     for (const char* music : kMusic)
         audio.preloadBackgroundMusic(music);
     for (const char* effect : kEffects)
