@@ -1,5 +1,7 @@
 #include "SettingOtherLayer.h"
 
+#include <string>
+
 #include "GameConfig.h"
 #include "GameController.h"
 #include "engine/base/Log.h"
@@ -63,8 +65,9 @@ void SettingOtherLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SettingOtherLayer::reccomendApps() {
-    engine::log(
-        "SettingOtherLayer: the maker's page needs the language code of the server requests");
+    GameController* controller = GameController::sharedInstance();
+    controller->openUrl(GameConfig::instance().getString("makerWebUrl") +
+                        "?la=" + controller->getCurrentLanguageStr());
 }
 
 void SettingOtherLayer::review() {
@@ -73,13 +76,20 @@ void SettingOtherLayer::review() {
 }
 
 void SettingOtherLayer::bug() {
-    engine::log(
-        "SettingOtherLayer: the support mail needs the URL encoding of the server requests");
+    GameController* controller = GameController::sharedInstance();
+    std::string version = controller->getAppVersion();
+    std::string subject = (isApple() ? "iOS ver " : "Android ver ") + version + " Kavosta";
+    std::string encoded = GameController::urlEncode(subject);
+    engine::log("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
+    controller->openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
+                        "?subject=" + encoded);
 }
 
 void SettingOtherLayer::line() {
-    if (!isApple())
+    std::string scheme = GameConfig::instance().getString("messengerShareScheme");
+    if (!isApple() || scheme.empty())
         return;
-    engine::log(
-        "SettingOtherLayer: the messenger share needs the URL encoding of the server requests");
+    GameController::sharedInstance()->openUrl(
+        scheme + "msg/text/" +
+        GameController::urlEncode(GameConfig::instance().getString("messengerShareText")));
 }
