@@ -15,7 +15,7 @@ bool Arrow::init(arrowDirection direction) {
     direction_ = direction;
     setRotation(static_cast<int>(direction) * 90.0f);
     // Up and down arrows bob vertically, sideways ones sideways, along the way they point.
-    bool vertical = direction == arrowDirectionUp || direction == arrowDirectionDown;
+    bool vertical = direction == arrowDirectionDown || direction == arrowDirectionUp;
     engine::Point step =
         vertical ? engine::Point(0, kBobDistance) : engine::Point(-kBobDistance, 0);
     runAction(engine::RepeatForever::create(engine::Sequence::create(

@@ -3,12 +3,12 @@
 #include "NodeState.h"
 #include "engine/render/Sprite.h"
 
-// Where the tutorials point: 0 up, then a quarter turn clockwise per step (2 points down).
+// Where the tutorials point: the picture points down, each step turns it a quarter clockwise.
 enum arrowDirection : int {
-    arrowDirectionUp = 0,
-    arrowDirectionRight = 1,
-    arrowDirectionDown = 2,
-    arrowDirectionLeft = 3,
+    arrowDirectionDown = 0,
+    arrowDirectionLeft = 1,
+    arrowDirectionUp = 2,
+    arrowDirectionRight = 3,
 };
 
 // The bobbing pointer a tutorial puts next to the button it asks for.
@@ -30,5 +30,5 @@ class Arrow : public engine::Sprite, public NodeState {
     Arrow() = default;
 
   private:
-    arrowDirection direction_ = arrowDirectionUp;
+    arrowDirection direction_ = arrowDirectionDown;
 };

@@ -86,7 +86,7 @@ void AreaLayer::tutorialFirstStage() {
     setControll(true);
     if (MenuScene* menu = MenuScene::running())
         menu->setBtnEnebled(false);
-    if (Arrow* arrow = Arrow::create(arrowDirectionDown)) {
+    if (Arrow* arrow = Arrow::create(arrowDirectionUp)) {
         engine::Size page = getContentSize();
         arrow->setPosition(page.width / 2, 0.7f * page.height);
         addChild(arrow, 1, kArrowTag);

@@ -61,7 +61,7 @@ void CharacterLayer::onEnterTransitionDidFinish() {
 }
 
 void CharacterLayer::tutorialParty() {
-    addArrow(arrowDirectionDown, engine::Director::instance().getWinSize().height - 150);
+    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 150);
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);

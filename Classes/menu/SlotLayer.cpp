@@ -51,7 +51,7 @@ void SlotLayer::onEnterTransitionDidFinish() {
 }
 
 void SlotLayer::tutorialLevelUp() {
-    addArrow(arrowDirectionDown, engine::Director::instance().getWinSize().height - 120);
+    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 120);
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
@@ -84,7 +84,7 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SlotLayer::tutorialParty() {
-    addArrow(arrowDirectionUp, 110);
+    addArrow(arrowDirectionDown, 110);
     setControll(true);
     menu()->setTouchEnabled(false);
     if (MenuScene* menuScene = MenuScene::running())

@@ -83,7 +83,7 @@ void StageLayer::onEnter() {
 }
 
 void StageLayer::tutorialFirstStage() {
-    if (Arrow* arrow = Arrow::create(arrowDirectionDown)) {
+    if (Arrow* arrow = Arrow::create(arrowDirectionUp)) {
         engine::Size page = getContentSize();
         arrow->setPosition(page.width / 2, 0.63f * page.height);
         addChild(arrow, 1, kArrowTag);
