@@ -1,6 +1,5 @@
 #include "engine/ui/WidgetLookup.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "engine/render/ClippingRectNode.h"
@@ -45,22 +44,6 @@ MenuItem* outermostItemAbove(Node* node, const Node* root) {
     return found;
 }
 
-// The window rectangle a rectangle of the node's own coordinates covers.
-Rect worldBox(const Node* node, const Rect& rect) {
-    const Point corners[] = {node->convertToWorldSpace(Point(rect.getMinX(), rect.getMinY())),
-                             node->convertToWorldSpace(Point(rect.getMaxX(), rect.getMinY())),
-                             node->convertToWorldSpace(Point(rect.getMinX(), rect.getMaxY())),
-                             node->convertToWorldSpace(Point(rect.getMaxX(), rect.getMaxY()))};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Point& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-
 // False when a clipping ancestor cuts the point away: the player cannot see it there.
 bool isInsideEveryClip(const Node* node, Point point) {
     for (const Node* n = node->getParent(); n; n = n->getParent()) {
@@ -69,7 +52,7 @@ bool isInsideEveryClip(const Node* node, Point point) {
             return false;
         if (const auto* clip = dynamic_cast<const ClippingRectNode*>(n);
             clip && clip->isClippingEnabled() &&
-            !worldBox(clip, clip->getClippingRegion()).containsPoint(point))
+            !clip->nodeToWorldTransform().apply(clip->getClippingRegion()).containsPoint(point))
             return false;
     }
     return true;
