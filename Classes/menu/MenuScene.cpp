@@ -5,6 +5,7 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "PlayerStateBox.h"
+#include "PurchaseLayer.h"
 #include "SettingLayer.h"
 #include "SettingOtherLayer.h"
 #include "SettingScoreLayer.h"
@@ -141,6 +142,7 @@ engine::Node* MenuScene::createPage(layerState state, int argument) {
         case layerStateOther:
             return SettingOtherLayer::create();
         case layerStatePurchase:
+            return PurchaseLayer::create();
         case layerStateTreasure:
             break;
     }
