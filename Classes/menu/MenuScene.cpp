@@ -6,6 +6,7 @@
 #include "GameModel.h"
 #include "MainScene.h"
 #include "PlayerStateBox.h"
+#include "PurchaseLayer.h"
 #include "SettingLayer.h"
 #include "SettingOtherLayer.h"
 #include "SettingScoreLayer.h"
@@ -175,11 +176,11 @@ engine::Node* MenuScene::createPage(layerState state, int argument) {
         case layerStateOther:
             return SettingOtherLayer::create();
         case layerStatePurchase:
-            break;
+            return PurchaseLayer::create();
         case layerStateTreasure:
             return SettingTeasureLayer::create();
     }
-    engine::log("MenuScene: page %d is not in the game yet", static_cast<int>(state));
+    engine::log("MenuScene: no page %d", static_cast<int>(state));
     return nullptr;
 }
 
