@@ -119,6 +119,7 @@ TEST_F(GameRewards, ServerPresentsKeepTheirApostropheAndAreGivenUpOnlyOnARefusal
     ASSERT_TRUE(tapOk());
     EXPECT_FALSE(shows("Second chest"));
     EXPECT_EQ(jewels(), before + 25);
-    for (const nlohmann::json& present : serverState()["presents"])
+    nlohmann::json state = serverState();
+    for (const nlohmann::json& present : state["presents"])
         EXPECT_EQ(present["claimed_by"], nlohmann::json::array({storedUserId()}));
 }
