@@ -5,8 +5,6 @@
 
 #include "GameConfig.h"
 #include "GameModel.h"
-#include "Script.h"
-#include "ScriptRunner.h"
 #include "ZelkAlertView.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
@@ -18,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/WaitNetwork.h"
 
 namespace {
 
@@ -115,11 +114,7 @@ std::vector<nlohmann::json> DevServerGameTest::requests(const std::string& endpo
 }
 
 void DevServerGameTest::waitNetwork() {
-    Script script;
-    std::string error;
-    ASSERT_TRUE(Script::parse("wait-network 20\n", script, error)) << error;
-    ScriptRunner runner(backend());
-    EXPECT_TRUE(runner.run(script, error)) << error;
+    ::waitNetwork(backend());
 }
 
 void DevServerGameTest::startFreshMenu() {

@@ -3,10 +3,8 @@
 #include "DevServerGameTest.h"
 #include "GameController.h"
 #include "GameModel.h"
-#include "ZelkBaseJSONLoader.h"
-#include "ZelkJSON.h"
-#include "engine/base/String.h"
 #include "engine/net/HttpClient.h"
+#include "game/NameSheetLoader.h"
 
 namespace {
 
@@ -14,20 +12,6 @@ using GameTransport = DevServerGameTest;
 
 const char* const kGettable =
     R"({"content":{"user_id":"","present":{"is_gettable":true,"num":40}}})";
-
-// A loader that keeps the first row's "name" of each sheet it gets.
-class NameSheetLoader : public ZelkBaseJSONLoader {
-  public:
-    static NameSheetLoader* create(const std::string& sheetName) {
-        auto* loader = new NameSheetLoader();
-        return engine::finishCreate(loader, loader->initWithSheetName(sheetName));
-    }
-    void loadJSON(ZelkJSON* json) override {
-        ZelkJSON* row = json->getJSONAtIndex(0);
-        names.push_back(row ? row->getString("name")->getString() : "");
-    }
-    std::vector<std::string> names;
-};
 
 }  // namespace
 

@@ -7,8 +7,7 @@
 
 #include "GameConfig.h"
 #include "GameModel.h"
-#include "Script.h"
-#include "ScriptRunner.h"
+#include "WaitNetwork.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/SettingsStore.h"
@@ -118,11 +117,7 @@ std::vector<GameServerTest::Received> GameServerTest::received(const std::string
 }
 
 void GameServerTest::waitNetwork() {
-    Script script;
-    std::string error;
-    ASSERT_TRUE(Script::parse("wait-network 20\n", script, error)) << error;
-    ScriptRunner runner(backend());
-    EXPECT_TRUE(runner.run(script, error)) << error;
+    ::waitNetwork(backend());
 }
 
 void GameServerTest::startRegisteredMenu(const std::string& userId) {
