@@ -6,7 +6,6 @@
 #include "GameConfig.h"
 #include "GameModel.h"
 #include "ZelkAlertView.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
