@@ -98,7 +98,7 @@ class ShopInMenuTest : public MenuTest {
     }
     void answerAllPrices() {
         for (int jewels : {1, 5, 15, 50, 100, 250})
-            StoreSide::price(id(jewels), "$" + std::to_string(jewels));
+            StoreSide::price(id(jewels), std::string("$").append(std::to_string(jewels)));
         runSeconds(0.05);
     }
 
