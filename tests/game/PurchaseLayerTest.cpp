@@ -145,7 +145,8 @@ TEST_F(ShopInMenuTest, SixPriceAnswersInAnyOrderOpenThePacks) {
         for (std::size_t i = 0; i < c.answers.size(); ++i) {
             EXPECT_FALSE(packsOpen(shop())) << c.name << " after " << i;
             int jewels = c.answers[i];
-            StoreSide::price(jewels ? id(jewels) : "other.game.5", "$" + std::to_string(jewels));
+            StoreSide::price(jewels ? id(jewels) : "other.game.5",
+                             std::string("$").append(std::to_string(jewels)));
             runSeconds(0.02);
         }
         EXPECT_TRUE(packsOpen(shop())) << c.name;
