@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,22 @@ class BattleScenario : public ::testing::Test {
         return runKavosta(arguments);
     }
 
+    // One integer from the game's database file, or -1 when the query finds nothing.
+    int64_t queryInteger(const std::string& sql) const {
+        int64_t value = -1;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                value = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
     nlohmann::json readJson(const std::string& name) const {
         std::ifstream in(path(name));
         return nlohmann::json::parse(in, nullptr, false);
@@ -64,9 +81,10 @@ nlohmann::json battleState(const nlohmann::json& scene) {
 
 }  // namespace
 
-// A fresh player's stage 1-1: three waves, a hint before each, forced spins. A fresh
-// player's symbols are worth 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
-TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
+// A fresh player's stage 1-1 on an Android phone: three waves, a hint before each, forced
+// spins, the result box and its OK back to the menu. A fresh player's symbols are worth
+// 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
+TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards) {
     const std::string script =
         "wait 0.5\n"
         "dump " +
@@ -103,9 +121,18 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
         "dump " +
         path("end.json") +
         "\n"
+        "wait 3\n"
+        "dump " +
+        path("result.json") +
+        "\n"
+        "tap-text OK\n"
+        "wait 1\n"
+        "dump " +
+        path("menu.json") +
+        "\n"
         "log " +
         path("run.log") + "\n";
-    KavostaRun run = play({"--battle", "0", "0"}, script);
+    KavostaRun run = play({"--platform", "android", "--battle", "0", "0"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
 
     nlohmann::json start = readJson("start.json");
@@ -140,12 +167,31 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
     nlohmann::json end = readJson("end.json");
     EXPECT_EQ(battleState(end)["currentWave"], 3);
     EXPECT_TRUE(nodesOf(end, "Enemy").empty());
-    EXPECT_NE(run.errorOutput.find("MainScene::gameClear"), std::string::npos) << run.errorOutput;
+    const int64_t barGold = nodesOf(end, "StageBar")[0]["state"]["gold"];
+
+    nlohmann::json result = readJson("result.json");
+    std::vector<nlohmann::json> box = nodesOf(result, "ResultLayer");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0]["scale"][0], 1.0);
+    std::vector<std::string> texts;
+    for (const nlohmann::json& label : nodesOf(box[0], "ScaleLabelBMFont"))
+        texts.push_back(label.value("text", ""));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(barGold)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "A new stage is open!"), texts.end());
+
+    EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
+    // A fresh player's 100 gold, the bar's gold and stage 1-1's 13 experience points.
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), 100 + barGold);
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Exp'"), 13);
+    EXPECT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
+    EXPECT_EQ(queryInteger("SELECT unlock FROM StageData WHERE area = 0 AND stage = 1"), 1);
 
     std::ifstream log(path("run.log"));
     std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(logText.find("playBackgroundMusic BGM_Boss_0.mp3"), std::string::npos);
     EXPECT_NE(logText.find("playEffect Slot_Align.wav"), std::string::npos);
+    EXPECT_NE(logText.find("playBackgroundMusic BGM_Clear.mp3"), std::string::npos);
+    EXPECT_NE(logText.find("postScore 1 \"kavosta.leaderboard.level\""), std::string::npos);
 }
 
 TEST_F(BattleScenario, EndlessModeStartsWithItsOwnLabelsAndMusic) {
