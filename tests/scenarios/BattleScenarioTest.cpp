@@ -228,3 +228,47 @@ TEST_F(BattleScenario, NoDrawRefusesScreenshotsAndSpinRefusesWithoutABattle) {
     KavostaRun bad = play({}, "spin 006 111 222\n");
     EXPECT_EQ(bad.exitCode, 2);
 }
+
+// A player past stage 1-1 loses stage 1-2 doing nothing but collect gold, continues for
+// one of the five jewels a fresh player has, then gives up from the pause screen.
+TEST_F(BattleScenario, ADefeatContinuedForAJewelThenGivenUpStoresNothingElse) {
+    const std::string win =
+        "wait 0.5\ntap-text OK\nspin 000 444 000\nwait 4\nspin 222 222 222\nwait 4\n"
+        "tap-text OK\nspin 000 000 000\nwait 4\ntap-text OK\nspin 111 111 111\nwait 7\n"
+        "tap-text OK\nwait 1\n";
+    ASSERT_EQ(play({"--no-draw", "--battle", "0", "0"}, win).exitCode, 0);
+    const int64_t gold = queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'");
+    ASSERT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
+
+    // Sevens out of line and gold: no attack, and two slimes strike 8 a turn.
+    std::string lose = "wait 0.5\n";
+    for (int turn = 0; turn < 8; ++turn)
+        lose += "spin 555 444 444\n";
+    lose += "wait 4\ndump " + path("defeat.json") + "\ntap-text OK\nwait 1.5\ndump " +
+            path("continued.json") +
+            "\n"
+            // The pause button in the top right corner.
+            "tap 300 548\nwait 0.5\ndump " +
+            path("paused.json") + "\ntap-text Give Up\nwait 1\ndump " + path("menu.json") +
+            "\nlog " + path("run.log") + "\n";
+    KavostaRun run = play({"--no-draw", "--battle", "0", "1"}, lose);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+
+    nlohmann::json defeat = readJson("defeat.json");
+    ASSERT_EQ(nodesOf(defeat, "ZelkAlertView").size(), 1u);
+    EXPECT_EQ(nodesOf(defeat, "LabelOnMeter")[0]["state"]["meterStatusNum"], 0);
+    nlohmann::json continued = readJson("continued.json");
+    EXPECT_TRUE(nodesOf(continued, "ZelkAlertView").empty());
+    EXPECT_EQ(nodesOf(continued, "LabelOnMeter")[0]["state"]["meterStatusNum"], 60);
+    EXPECT_EQ(nodesOf(readJson("paused.json"), "PauseLayer").size(), 1u);
+    EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
+
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Jewel'"), 4);
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), gold);
+    EXPECT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 1"), 0);
+    std::ifstream log(path("run.log"));
+    std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("trackLog \"Event\" \"useJewel\" \"continueGame\" \"continueGame\""),
+              std::string::npos);
+    EXPECT_NE(logText.find("playEffect System_Dead.wav"), std::string::npos);
+}
