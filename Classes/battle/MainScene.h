@@ -42,7 +42,9 @@ class MainScene : public engine::Layer, public NodeState {
     static constexpr int kPurchaseLayerTag = 16;
 
     static constexpr int kFieldZOrder = 2;
-    static constexpr int kFigureZOrder = 3;
+    // Above the mark bar (5), which the figures' level labels reach down onto; the figures
+    // themselves stand clear of it.
+    static constexpr int kFigureZOrder = 6;
     static constexpr int kFeverZOrder = 4;
     static constexpr int kSlotMarkBarZOrder = 5;
     static constexpr int kPauseMenuZOrder = 6;
