@@ -149,6 +149,8 @@ class MainScene : public engine::Layer, public NodeState {
     void addField();
     void addParty();
     void magicAttack(int kind, engine::Ref* count);
+    // The number a count argument (a decimal string) holds; 0 for anything else.
+    static int countOf(engine::Ref* count);
     // Of the marks in view: the lines of three of the kind, and the cells showing it.
     static int linesOfKind(int kind);
     static int cellsOfKind(int kind);

@@ -42,11 +42,6 @@ constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectS
 constexpr kComboEffects kAllEffect[] = {kComboEffectFireBurst, kComboEffectTornado,
                                         kComboEffectIcesBrokenFrozen};
 
-int countOf(engine::Ref* count) {
-    auto* text = dynamic_cast<engine::String*>(count);
-    return text ? text->intValue() : 0;
-}
-
 bool isEnemy(const engine::Node* node) {
     return typeid(*node) == typeid(Enemy);
 }
@@ -64,6 +59,11 @@ engine::String* cellInView(int reel, int row) {
 }
 
 }  // namespace
+
+int MainScene::countOf(engine::Ref* count) {
+    auto* text = dynamic_cast<engine::String*>(count);
+    return text ? text->intValue() : 0;
+}
 
 int MainScene::linesOfKind(int kind) {
     engine::String* mark = createMarkString(kind);

@@ -23,11 +23,6 @@ constexpr float kCounterY = 0.8f;
 constexpr float kCounterWidth = 200;
 constexpr float kCounterScale = 2.0f;
 
-int countOf(engine::Ref* text) {
-    auto* count = dynamic_cast<engine::String*>(text);
-    return count ? count->intValue() : 0;
-}
-
 }  // namespace
 
 void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
