@@ -46,10 +46,6 @@ bool isEnemy(const engine::Node* node) {
     return typeid(*node) == typeid(Enemy);
 }
 
-}  // namespace
-
-namespace {
-
 // The marks in view of the reel (0 left .. 2 right) at the row (0 bottom .. 2 top), or null.
 engine::String* cellInView(int reel, int row) {
     SlotManager* model = SlotManager::sharedInstance();
