@@ -11,6 +11,9 @@ struct Grammar {
     ScriptCommand::Kind kind;
     int numbers;  // how many numeric arguments
     bool text;    // the rest of the line is one text argument
+    // The one number may be left out, for this value.
+    bool optionalNumber = false;
+    double defaultNumber = 0;
 };
 
 const std::map<std::string, Grammar>& grammar() {
@@ -29,6 +32,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"dump", {K::Dump, 0, true}},
         {"log", {K::Log, 0, true}},
         {"spin", {K::Spin, 0, false}},
+        {"wait-network", {K::WaitNetwork, 1, false, true, 10}},
         {"store-complete", {K::StoreComplete, 0, true}},
         {"native", {K::Native, 0, true}},
         {"quit", {K::Quit, 0, false}},
@@ -74,7 +78,7 @@ bool parseNumber(const std::string& word, double& value) {
 std::string rangeError(const ScriptCommand& command) {
     using K = ScriptCommand::Kind;
     const std::vector<double>& n = command.numbers;
-    if (command.kind == K::Wait || command.kind == K::Drag) {
+    if (command.kind == K::Wait || command.kind == K::Drag || command.kind == K::WaitNetwork) {
         if (n.back() < 0)
             return "a time cannot be negative";
         if (n.back() > Script::kMaxSeconds)
@@ -139,6 +143,8 @@ bool Script::parse(const std::string& source, Script& script, std::string& error
                 }
                 command.numbers.push_back(value);
             }
+            if (g.optionalNumber && command.numbers.empty())
+                command.numbers.push_back(g.defaultNumber);
             if (static_cast<int>(command.numbers.size()) != g.numbers) {
                 error = "line " + std::to_string(lineNumber) + ": " + name + " takes " +
                         std::to_string(g.numbers) + " numbers";

@@ -22,11 +22,12 @@ struct ScriptCommand {
         Spin,
         StoreComplete,
         Native,
+        WaitNetwork,
         Quit
     };
     Kind kind;
     int line = 0;
-    std::vector<double> numbers;  // wait, tap, drag, clock; spin: nine kinds or none
+    std::vector<double> numbers;  // wait, tap, drag, clock, wait-network; spin: nine kinds or none
     std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
 };
 

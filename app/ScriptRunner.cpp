@@ -1,9 +1,11 @@
 #include "ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "GameController.h"
 #include "MainScene.h"
@@ -13,7 +15,9 @@
 #include "SlotManager.h"
 #include "SlotReel.h"
 #include "ZelkAlertView.h"
+#include "ZelkNetworking.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
@@ -108,6 +112,8 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return writeLog(command.text, reason);
         case Kind::Spin:
             return spin(n, reason);
+        case Kind::WaitNetwork:
+            return waitNetwork(n[0], reason);
         case Kind::StoreComplete:
             if (!PlatformScriptCommands::completePurchase(command.text, reason))
                 return false;
@@ -272,4 +278,24 @@ bool ScriptRunner::writeLog(const std::string& path, std::string& reason) {
                        engine::HttpClient::getInstance()->getRequestLogText() +
                        engine::PlatformBridge::instance().getCallLogText();
     return writeText(path, text, reason);
+}
+
+// Real time, not virtual: the server answers at its own pace. Responses are handed to the
+// game as they come, as a frame would, so a handler that sends again is waited for too.
+bool ScriptRunner::waitNetwork(double seconds, std::string& reason) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    engine::MainThreadQueue& queue = engine::MainThreadQueue::instance();
+    for (;;) {
+        queue.drain();
+        if (ZelkNetworking::getRequestsInFlight() == 0 && queue.pending() == 0)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            reason = std::to_string(ZelkNetworking::getRequestsInFlight()) +
+                     " requests still in flight after " + std::to_string(seconds) + " s";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    backend_.stepFrames(1);
+    return true;
 }

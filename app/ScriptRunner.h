@@ -37,6 +37,7 @@ class ScriptRunner {
     bool dump(const std::string& path, std::string& reason);
     bool writeLog(const std::string& path, std::string& reason);
     bool spin(const std::vector<double>& kinds, std::string& reason);
+    bool waitNetwork(double seconds, std::string& reason);
 
     engine::HeadlessBackend& backend_;
     bool drawing_ = true;

@@ -3,7 +3,7 @@
 class BaseEffect;
 class BaseEffectManager;
 
-enum kEffects {
+enum kEffects : int {
     kEffectDarkChara = 0,
     kEffectDarkMagicCircle = 1,
     kEffectDarkMokusei = 2,
@@ -37,7 +37,7 @@ enum kEffects {
     kEffectMagicCircle = 30,
 };
 
-enum kComboEffects {
+enum kComboEffects : int {
     kComboEffectSingleFire = 0,
     kComboEffectSingleWind = 1,
     kComboEffectIceSwordBurn = 2,

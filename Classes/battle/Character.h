@@ -4,14 +4,14 @@
 #include "NodeState.h"
 
 // The ability type of a party member, which also picks its artwork.
-enum charaVersion {
+enum charaVersion : int {
     charaVersionExp = 0,
     charaVersionGold = 1,
     charaVersionRecover = 2,
     charaVersionAtack = 3,
 };
 
-enum charaDirection {
+enum charaDirection : int {
     charaDirectionFront = 0,
     charaDirectionLeft = 1,
     charaDirectionRight = 2,

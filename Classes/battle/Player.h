@@ -5,7 +5,7 @@
 #include "FigureSprite.h"
 #include "NodeState.h"
 
-enum playerDirection {
+enum playerDirection : int {
     playerDirectionFront = 0,
     playerDirectionLeft = 1,
     playerDirectionRight = 2,

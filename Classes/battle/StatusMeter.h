@@ -3,7 +3,7 @@
 #include "NodeState.h"
 #include "engine/scene/Node.h"
 
-enum kMeterVers {
+enum kMeterVers : int {
     kMeterVerEnemy = 0,
     kMeterVerParty = 1,
     kMeterVerExp = 2,

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -25,6 +27,11 @@ class GameModel {
     static int64_t getPPValue(const std::string& key);
     static void setPPValue(const std::string& key, int64_t value);
     static void addPPValue(const std::string& key, int64_t delta);
+    // Player parameter keys with the amounts to add to them.
+    using PPChanges = std::vector<std::pair<std::string, int64_t>>;
+    // Adds every change in one transaction, so a step that earns or pays several things
+    // keeps all of them or none; false when nothing was stored.
+    static bool addPPValues(const PPChanges& changes);
 
     static engine::Array* getAppToApps();
     static engine::String* getAppId(const std::string& appName);
@@ -56,6 +63,9 @@ class GameModel {
     static PartyData* getPartyData(int type);
     static int getPartyLevel(int type);
     static void setPartyLevel(int type, int level);
+    // The party level and the changes together, in one transaction; false when nothing
+    // was stored.
+    static bool setPartyLevel(int type, int level, const PPChanges& changes);
 
     static engine::Array* getPresents();
     static int getPresentNum(const std::string& presentId);
@@ -66,6 +76,19 @@ class GameModel {
     // The first step of the data start-up: checks the database file once (see
     // ZelkBaseManager::checkIntegrity); a damaged file is replaced by a fresh one.
     static void checkDatabase();
+
+    // Rewards. The jewels and the flag that stops a second payment are written in one
+    // transaction, so a reward is paid whole and once or not at all; an amount of 0 or
+    // below pays nothing but still clears its flag. Each returns the jewels paid.
+    // "PushPresent" into "Jewel", and "PushPresent" back to 0.
+    static int64_t payPushPresent();
+    // The present's jewels, while its gettable flag is set.
+    static int64_t payPresent(const std::string& presentId);
+    // The promoted app's jewels, while its gettable flag is set.
+    static int64_t payAppToApp(const std::string& appName);
+    // The invitation's jewels, while "Invitation" is 0; it becomes 1.
+    static int64_t payInvitation(int64_t jewels);
+
     // Fills each empty master-data table from its CSV file, in the order EnemyData,
     // AreaData, StageData, WavaData, PartyData; a table holding any row is left alone
     // and its file is not read. Each table is written in one transaction, so a start

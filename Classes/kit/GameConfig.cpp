@@ -33,6 +33,7 @@ const engine::JsonValue& GameConfig::defaults() {
     static const engine::JsonValue values = {
         {"serverBaseUrl", ""},
         {"serverApiKey", ""},
+        {"serverCaFile", ""},
         {"storeProductIdPrefix", "kavosta.jewel"},
         {"androidPackageId", "game.kavosta"},
         {"appStoreDetailsUrlFormat", "https://store.kavosta.invalid/details?id=%s"},

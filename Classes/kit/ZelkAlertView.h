@@ -11,7 +11,7 @@ class Sprite;
 class Touch;
 }  // namespace engine
 
-enum alertType {
+enum alertType : int {
     alertTypeOkCancel = 0,
     alertTypeOk = 1,
 };

@@ -49,6 +49,32 @@ ZelkJSON* ZelkJSON::wrap(const nlohmann::json* child) const {
     return engine::finishCreate(json, json->init());
 }
 
+bool ZelkJSON::isOfKind(const nlohmann::json* node, Kind kind) {
+    if (!node)
+        return false;
+    switch (kind) {
+        case Kind::Bool:
+            return node->is_boolean();
+        case Kind::Number:
+            return node->is_number();
+        case Kind::String:
+            return node->is_string();
+        case Kind::Array:
+            return node->is_array();
+        case Kind::Object:
+            return node->is_object();
+    }
+    return false;
+}
+
+bool ZelkJSON::is(Kind kind) const {
+    return isOfKind(node_.get(), kind);
+}
+
+bool ZelkJSON::has(const char* name, Kind kind) const {
+    return isOfKind(member(name), kind);
+}
+
 bool ZelkJSON::getBool(const char* name) const {
     const nlohmann::json* value = member(name);
     return value && value->is_boolean() && value->get<bool>();

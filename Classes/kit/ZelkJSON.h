@@ -16,6 +16,8 @@ class String;
 // 0, an empty string, null) whenever the node or the member is missing or of another kind.
 class ZelkJSON : public engine::Ref {
   public:
+    enum class Kind { Bool, Number, String, Array, Object };
+
     // Wraps a node the caller keeps alive for as long as this wrapper and those made from it.
     static ZelkJSON* createWithJson(const nlohmann::json* node);
     // Logs and parses the text (exactly its length, no terminator needed); the wrapper and
@@ -23,6 +25,10 @@ class ZelkJSON : public engine::Ref {
     static ZelkJSON* createWithChar(std::string_view text);
     // createWithChar of the response's body, exactly its length.
     static ZelkJSON* createWithResponse(const engine::HttpResponse* response);
+
+    // Whether this node, or its member `name`, is of that kind; false when missing.
+    bool is(Kind kind) const;
+    bool has(const char* name, Kind kind) const;
 
     bool getBool(const char* name) const;
     int getInt(const char* name) const;
@@ -39,6 +45,7 @@ class ZelkJSON : public engine::Ref {
     explicit ZelkJSON(std::shared_ptr<const nlohmann::json> node) : node_(std::move(node)) {}
     bool init() { return true; }
     const nlohmann::json* member(const char* name) const;
+    static bool isOfKind(const nlohmann::json* node, Kind kind);
     ZelkJSON* wrap(const nlohmann::json* child) const;
 
     // Points at the wrapped node and owns the parsed tree it lives in, if this wrapper parsed it.

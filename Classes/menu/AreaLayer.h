@@ -12,6 +12,7 @@ class AreaLayer : public ScrollViewLayer {
     static constexpr int kEndless = 777;
 
     static AreaLayer* create();
+    using ScrollViewLayer::init;
     bool init() override;
 
     void pressBtn(engine::Ref* sender);

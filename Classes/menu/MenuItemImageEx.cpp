@@ -1,5 +1,7 @@
 #include "MenuItemImageEx.h"
 
+#include "engine/render/Sprite.h"
+
 MenuItemImageEx* MenuItemImageEx::create(const std::string& picture, engine::Ref* target,
                                          engine::MenuHandler selector) {
     auto* item = new MenuItemImageEx();
@@ -19,4 +21,16 @@ void MenuItemImageEx::applyButtonLook(engine::MenuItemImage* item) {
         selected->setOpacity(kSelectedOpacity);
     if (engine::Node* disabled = item->getDisabledImage())
         disabled->setColor(kDisabledColor);
+}
+
+void MenuItemImageEx::addRowIcon(engine::MenuItemImage* item, engine::Sprite* icon, float maxHeight,
+                                 int tag) {
+    if (!icon)
+        return;
+    float height = icon->getContentSize().height;
+    if (height > maxHeight)
+        icon->setScale(maxHeight / height);
+    engine::Size size = item->getContentSize();
+    icon->setPosition(0.075f * size.width, 0.5f * size.height);
+    item->addChild(icon, 1, tag);
 }

@@ -4,6 +4,10 @@
 
 #include "engine/ui/MenuItemImage.h"
 
+namespace engine {
+class Sprite;
+}
+
 // An image button with the game's look: one picture for every state, drawn at
 // opacity 155 while pressed and tinted grey while disabled.
 class MenuItemImageEx : public engine::MenuItemImage {
@@ -19,6 +23,10 @@ class MenuItemImageEx : public engine::MenuItemImage {
 
     // Gives any image item the game's pressed and disabled looks.
     static void applyButtonLook(engine::MenuItemImage* item);
+    // Puts a row's icon at the left of the item, 0.075 of its width in, halfway up, scaled
+    // down to `maxHeight` when it is taller.
+    static void addRowIcon(engine::MenuItemImage* item, engine::Sprite* icon, float maxHeight,
+                           int tag);
 
   protected:
     MenuItemImageEx() = default;

@@ -1,5 +1,6 @@
 #include "SettingLayer.h"
 
+#include "GameController.h"
 #include "MenuScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
@@ -29,7 +30,7 @@ void SettingLayer::pressBtn(engine::Ref* sender) {
         return;
     switch (item->getTag()) {
         case kTreasureTag:
-            engine::log("SettingLayer: the treasure page is not in the game yet");
+            addLayer(layerStateTreasure);
             break;
         case kSoundTag:
             addLayer(layerStateSound);
@@ -38,7 +39,7 @@ void SettingLayer::pressBtn(engine::Ref* sender) {
             addLayer(layerStateScore);
             break;
         case kReccomendTag:
-            engine::log("SettingLayer: recommended apps wait for the platform bridge");
+            GameController::sharedInstance()->showInterstitial(true);
             break;
         case kOtherTag:
             addLayer(layerStateOther);

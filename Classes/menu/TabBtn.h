@@ -3,7 +3,7 @@
 #include "NodeState.h"
 #include "engine/ui/MenuItemImage.h"
 
-enum tabBtnIndex {
+enum tabBtnIndex : int {
     tabBtnIndexArea = 0,
     tabBtnIndexSlot = 1,
     tabBtnIndexParty = 2,

@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "GameModel.h"
+#include "JewelPack.h"
 #include "ZelkAdLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "engine/core/Clock.h"
@@ -52,6 +53,7 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
+    JewelPack::creditLatePurchases();
     return true;
 }
 
@@ -95,6 +97,7 @@ void GameController::initData() {
     // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
     audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
+    requestAddUser();
     for (const char* music : kMusic)
         audio.preloadBackgroundMusic(music);
     for (const char* effect : kEffects)

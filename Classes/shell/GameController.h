@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "ZelkAlertView.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
+class HttpClient;
+class HttpResponse;
 class Layer;
 class Node;
+class String;
 }  // namespace engine
 
 class PurchaseLayer;
@@ -56,6 +60,42 @@ class GameController : public engine::Ref {
     void postAchievement(const std::string& achievementId);
     void showAchievement();
 
+    // Game-server requests. Each returns at once; its response handler runs later on the
+    // game thread. A reward is credited by its handler when the server confirms it, also
+    // when the page that asked has gone, and the page, if still shown, tells the player.
+    // Registration, unless a user id is stored.
+    void requestAddUser();
+    void resposeAddUser(engine::HttpClient* client, engine::HttpResponse* response);
+    void requestPushPresentCheck();
+    void responsePushPresentCheck(engine::HttpClient* client, engine::HttpResponse* response);
+    void requestAppToApp();
+    void responseAppToApp(engine::HttpClient* client, engine::HttpResponse* response);
+    void requestPushPresentGet();
+    void responsePushPresentGet(engine::HttpClient* client, engine::HttpResponse* response);
+    // The inviter's id as the player typed it.
+    void requestSendIdResult(const char* userId);
+    void responseSendIdResult(engine::HttpClient* client, engine::HttpResponse* response);
+    void requestPresentResult(const char* presentId);
+    void responsePresentResult(engine::HttpClient* client, engine::HttpResponse* response);
+    // Downloads a promoted app's icon to `path`, saved as PNG without alpha.
+    void requestImage(const char* url, const char* path);
+    void responseImage(engine::HttpClient* client, engine::HttpResponse* response);
+
+    // 1 to 32 letters, digits, "-" or "_": the only user ids stored or shown.
+    static bool isValidUserId(const std::string& userId);
+    // An app name that may become part of an icon's file name.
+    static bool isSafeIconName(const std::string& appName);
+    // "%sAppToAppIcon_%s.png" of the writable directory and the app name; empty for a name
+    // that is not safe.
+    static std::string appToAppIconPath(const std::string& appName);
+
+    // Text utilities.
+    static std::string urlEncode(const std::string& text);
+    // The device language as one of the codes the game's web page knows; "en" otherwise.
+    const char* getCurrentLanguageStr();
+    // A new string with every ASCII apostrophe turned into U+2019.
+    engine::String* escapeConvert(engine::String* text);
+
     // Progression formulas. Callers pass a stored level plus one (a stored 0 is level 1);
     // party levels go to abilityPercent as stored and to abilityPrice plus one.
     int64_t times(int64_t level);
@@ -78,5 +118,9 @@ class GameController : public engine::Ref {
     GameController() = default;
     bool init();
 
+    void storeUserId(const std::string& userId);
+
     PurchaseLayer* purchaseLayer_ = nullptr;
+    // Icon paths whose download is under way, so two lists fetch an icon once.
+    std::set<std::string> iconDownloads_;
 };

@@ -4,7 +4,7 @@
 
 // The six mark kinds of the slot. A mark travels as a string of its kind written with
 // "%d", and marks are compared as text.
-enum slotMarks {
+enum slotMarks : int {
     slotMarkWeakAtack = 0,
     slotMarkNormalAtack = 1,
     slotMarkStrongAtack = 2,

@@ -161,7 +161,7 @@ PLAYER_PARAMETERS = [
 ]
 
 CONFIG_KEYS = [
-    "serverBaseUrl", "serverApiKey",
+    "serverBaseUrl", "serverApiKey", "serverCaFile",
     "storeProductIdPrefix", "androidPackageId", "appStoreDetailsUrlFormat",
     "reviewUrlIos", "reviewUrlAndroid",
     "leaderboardLevelId", "leaderboardEndlessId",

@@ -46,6 +46,7 @@ def default_sql():
 CONFIG = {
     "serverBaseUrl": "",
     "serverApiKey": "",
+    "serverCaFile": "",
     "storeProductIdPrefix": "kavosta.jewel",
     "androidPackageId": "game.kavosta",
     "appStoreDetailsUrlFormat": "https://store.kavosta.invalid/details?id=%s",

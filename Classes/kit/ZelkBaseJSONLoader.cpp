@@ -1,0 +1,55 @@
+#include "ZelkBaseJSONLoader.h"
+
+#include "GameConfig.h"
+#include "ZelkJSON.h"
+#include "ZelkNetworking.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpResponse.h"
+
+ZelkBaseJSONLoader* ZelkBaseJSONLoader::create() {
+    auto* loader = new ZelkBaseJSONLoader();
+    return engine::finishCreate(loader, loader->init());
+}
+
+ZelkBaseJSONLoader* ZelkBaseJSONLoader::createZelkBaseJSONLoader() {
+    return create();
+}
+
+bool ZelkBaseJSONLoader::init() {
+    return true;
+}
+
+bool ZelkBaseJSONLoader::initWithSheetName(const std::string& sheetName) {
+    sheetName_ = sheetName;
+    return true;
+}
+
+void ZelkBaseJSONLoader::loadJSON(ZelkJSON*) {}
+
+void ZelkBaseJSONLoader::request() {
+    engine::log("request");
+    engine::log("%s", sheetName_.c_str());
+    GameConfig& config = GameConfig::instance();
+    std::string endpoint = config.getString("sheetServiceEndpoint");
+    std::string url = endpoint +
+                      "?book_id=" + ZelkNetworking::urlEncode(config.getString("sheetBookId")) +
+                      "&sheet_name=" + ZelkNetworking::urlEncode(sheetName_);
+    ZelkNetworking::createToCustomServer(endpoint.c_str(), "")
+        ->requestURL(endpoint.empty() ? "" : url.c_str(), HttpRequestTypeGet,
+                     engine::Dictionary::create(), this, &ZelkBaseJSONLoader::response);
+}
+
+void ZelkBaseJSONLoader::response(engine::HttpClient*, engine::HttpResponse* response) {
+    if (!response || !response->isSucceeded()) {
+        engine::log("%s error : %s", "response",
+                    response ? response->getErrorText().c_str() : "not sent");
+        return;
+    }
+    ZelkJSON* json = ZelkJSON::createWithResponse(response);
+    if (!json->is(ZelkJSON::Kind::Object) && !json->is(ZelkJSON::Kind::Array)) {
+        engine::log("%s error : %s", "response", "the body is not JSON");
+        return;
+    }
+    loadJSON(json);
+}

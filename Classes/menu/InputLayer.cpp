@@ -1,0 +1,157 @@
+#include "InputLayer.h"
+
+#include "GameController.h"
+#include "LocalizedString.h"
+#include "MenuItemImageEx.h"
+#include "MenuScene.h"
+#include "SettingTeasureLayer.h"
+#include "engine/action/RemoveSelf.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr uint8_t kDimmerOpacity = 100;
+constexpr float kEditBoxWidth = 160;
+constexpr float kEditBoxHeight = 30;
+constexpr float kFontSize = 16;
+constexpr float kSendY = 170;
+constexpr float kCloseY = 90;
+
+}  // namespace
+
+InputLayer* InputLayer::create() {
+    auto* layer = new InputLayer();
+    return engine::finishCreate(layer, layer->init());
+}
+
+bool InputLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    engine::Size window = engine::Director::instance().getWinSize();
+    if (engine::LayerColor* dimmer =
+            engine::LayerColor::create(engine::Color4B{0, 0, 0, kDimmerOpacity}))
+        addChild(dimmer, 0);
+    if (engine::Sprite* frame = engine::Sprite::create("Box_InputBox.png")) {
+        frame->setPosition(0.5f * window.width, 0.65f * window.height);
+        addChild(frame, 1, kFrameTag);
+    }
+    if (engine::LabelBMFont* title = engine::LabelBMFont::create(
+            LocalizedString("INVITATION_ID_INPUT_LBL", ""), "LevelUp.fnt")) {
+        title->setPosition(0.5f * window.width, 0.75f * window.height);
+        addChild(title, 2, kTitleTag);
+    }
+    if (engine::EditBox* box = engine::EditBox::create(engine::Size(kEditBoxWidth, kEditBoxHeight),
+                                                       "Box_EditBox.png")) {
+        box->setPosition(0.5f * window.width, 0.6f * window.height);
+        box->setFont("HiraKakuProN-W3", kFontSize);
+        box->setFontColor(engine::Color3B{255, 255, 255});
+        box->setMaxLength(kMaxIdLength);
+        box->setInputMode(engine::EditBoxInputMode::SingleLine);
+        box->setReturnType(engine::EditBoxReturnType::Done);
+        box->setDelegate(this);
+        addChild(box, 2, kEditBoxTag);
+    }
+    engine::Menu* buttons = engine::Menu::create();
+    buttons->setPosition(0, 0);
+    addButton(buttons, "Box_SendBtn.png", "INVITATION_ID_INPUT_POST", kSendY, &InputLayer::sendId);
+    addButton(buttons, "Box_CloseBtn.png", "MENU_BACK", kCloseY, &InputLayer::pressCloseBtn);
+    addChild(buttons, 0, kButtonMenuTag);
+    return true;
+}
+
+void InputLayer::addButton(engine::Node* menu, const char* picture, const char* textKey, float y,
+                           void (InputLayer::*press)(engine::Ref*)) {
+    MenuItemImageEx* button = MenuItemImageEx::create(picture, this, engine::menuHandler(press));
+    if (!button)
+        return;
+    button->setPosition(0.5f * engine::Director::instance().getWinSize().width, y);
+    if (engine::LabelBMFont* label =
+            engine::LabelBMFont::create(LocalizedString(textKey, ""), "LevelUp.fnt")) {
+        engine::Size size = button->getContentSize();
+        label->setPosition(size.width / 2, size.height / 2);
+        button->addChild(label, 1);
+    }
+    menu->addChild(button);
+}
+
+void InputLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    auto* parent = dynamic_cast<engine::Layer*>(getParent());
+    int priority = (parent ? parent->getTouchPriority() : 0) - 1;
+    setTouchPriority(priority);
+    setTouchMode(engine::TouchMode::OneByOne);
+    setTouchEnabled(true);
+    if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag)))
+        box->setTouchPriority(priority - 2);
+}
+
+bool InputLayer::touchBegan(engine::Touch*) {
+    return true;
+}
+
+void InputLayer::sendId(engine::Ref*) {
+    if (sending_ || closing_)
+        return;
+    sending_ = true;
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    if (auto* buttons = dynamic_cast<engine::Menu*>(getChildByTag(kButtonMenuTag)))
+        buttons->setEnabled(false);
+    std::string id;
+    if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag))) {
+        box->endEditing();
+        box->setTouchEnabled(false);
+        id = box->getText();
+    }
+    GameController::sharedInstance()->requestSendIdResult(id.c_str());
+}
+
+void InputLayer::sendIdResult(bool succeeded, int, engine::String* text) {
+    std::string message = text ? text->getString() : std::string();
+    if (succeeded) {
+        engine::AudioEngine::instance().playEffect("System_Alert.wav");
+        if (MenuScene* menu = MenuScene::running())
+            menu->stateUpdate();
+    }
+    GameController::sharedInstance()->showAlert(alertCallback(&InputLayer::close), nullptr, this,
+                                                message, alertTypeOk);
+}
+
+void InputLayer::pressCloseBtn(engine::Ref*) {
+    close();
+}
+
+void InputLayer::close() {
+    if (closing_)
+        return;
+    closing_ = true;
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    if (auto* page = dynamic_cast<SettingTeasureLayer*>(getParent())) {
+        page->installBtn();
+        page->setControll(true);
+    }
+    setTouchEnabled(false);
+    // An action starts on the next step, after the alert that may be calling this is done.
+    runAction(engine::RemoveSelf::create(true));
+}
+
+void InputLayer::editBoxEditingDidBegin(engine::EditBox*) {}
+
+void InputLayer::editBoxEditingDidEnd(engine::EditBox*) {}
+
+void InputLayer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
+    engine::log("%s", text.c_str());
+}
+
+void InputLayer::editBoxReturn(engine::EditBox*) {}
+
+nlohmann::ordered_json InputLayer::describeState() const {
+    return {{"sending", sending_}, {"closing", closing_}};
+}
