@@ -11,6 +11,7 @@
 #include "MenuScene.h"
 #include "PauseLayer.h"
 #include "Player.h"
+#include "PurchaseLayer.h"
 #include "ResultLayer.h"
 #include "StageBar.h"
 #include "engine/action/CallFunc.h"
@@ -105,8 +106,14 @@ void MainScene::resumeAfterDefeat() {
 }
 
 void MainScene::buyJewel() {
-    engine::log("MainScene::buyJewel: the jewel shop is not open yet; the question comes back");
-    gameOver();
+    // Its back button asks the continue question again.
+    if (PurchaseLayer* shop = PurchaseLayer::create()) {
+        shop->setPosition(0, 0);
+        addChild(shop, kOverlayZOrder, kPurchaseLayerTag);
+    } else {
+        engine::log("MainScene: the jewel shop could not be built; the question comes back");
+        gameOver();
+    }
 }
 
 void MainScene::endGame() {

@@ -10,6 +10,7 @@
 #include "MarksInView.h"
 #include "MenuScene.h"
 #include "PauseLayer.h"
+#include "PurchaseLayer.h"
 #include "ResultLayer.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
@@ -119,8 +120,19 @@ TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp
     ASSERT_TRUE(tapText("CANCEL"));
     EXPECT_EQ(alertText(), continueQuestion(0));
     ASSERT_TRUE(tapText("OK"));
-    // The shop's OK: until the shop opens from here, the question comes back.
     ASSERT_TRUE(tapText("OK"));
+    // The shop opens over the battle; its back button brings the question back.
+    auto* shop =
+        dynamic_cast<PurchaseLayer*>(battle()->getChildByTag(MainScene::kPurchaseLayerTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getZOrder(), MainScene::kOverlayZOrder);
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    engine::Node* back =
+        shop->getChildByTag(PurchaseLayer::kBackMenuTag)->getChildByTag(PurchaseLayer::kBackBtnTag);
+    tap(engine::WidgetLookup::worldCentre(back));
+    runSeconds(0.5);
+    EXPECT_EQ(battle()->getChildByTag(MainScene::kPurchaseLayerTag), nullptr);
     EXPECT_EQ(alertText(), continueQuestion(0));
     EXPECT_FALSE(battleTakesTouches());
 
