@@ -19,6 +19,9 @@ class StageData;
 // nothing. Text results are the stored string objects, autoreleased with their rows.
 class GameModel {
   public:
+    // The one database file every table manager works on, in the writable directory.
+    static constexpr const char* kDatabaseFileName = "new.db";
+
     GameModel() = delete;
 
     static int64_t getPPValue(const std::string& key);
