@@ -12,7 +12,6 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/platform/Device.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
@@ -137,8 +136,8 @@ void PauseLayer::pressTweetBtn(engine::Ref* sender) {
     const std::string text = std::string(LocalizedString("TWEET_STRING_PRE", "")) +
                              sharedPlaceName(battle ? battle->getAreaNum() : 0) +
                              LocalizedString("TWEET_STRING_SU", "");
-    const std::string link = GameConfig::instance().getString("shareWebUrl") +
-                             "Kavosta/?la=" + engine::Device::getLanguage().substr(0, 2);
+    const std::string link = GameConfig::instance().getString("shareWebUrl") + "Kavosta/?la=" +
+                             GameController::sharedInstance()->getCurrentLanguageStr();
     GameController::sharedInstance()->postTweet(text, link);
     if (button)
         button->setVisible(true);
