@@ -94,7 +94,10 @@ bool MenuScene::init() {
 void MenuScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Start.mp3", true);
-    swithLayer(layerStateSlot, 0);
+    // A first start opens on the area list alone: the slot page would ask for its
+    // interstitial over the welcome before it is replaced.
+    if (GameModel::getAreaDataUnlockFlag(0))
+        swithLayer(layerStateSlot, 0);
     stateCheck();
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);

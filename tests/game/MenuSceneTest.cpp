@@ -10,6 +10,7 @@
 #include "TabBtn.h"
 #include "ZelkAlertView.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -45,8 +46,11 @@ class MenuSceneTest : public MenuTest {
 }  // namespace
 
 TEST_F(MenuSceneTest, AFirstStartOpensTheAreaListAndTheTutorial) {
+    engine::PlatformBridge::instance().clearCallLog();
     startMenu();
     EXPECT_EQ(menu()->getLayerState(), layerStateArea);
+    for (const engine::PlatformCall& call : engine::PlatformBridge::instance().getCallLog())
+        EXPECT_NE(call.method, "showInterstitial") << "no advertisement over the welcome";
     ASSERT_NE(page<AreaLayer>(), nullptr);
     EXPECT_TRUE(GameModel::getAreaDataUnlockFlag(0));
     EXPECT_TRUE(GameModel::getStageDataUnlockFlag(0, 0));
