@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/DumpSearch.h"
 #include "support/KavostaProcess.h"
 
 namespace fs = std::filesystem;
@@ -63,18 +63,6 @@ class BattleScenario : public ::testing::Test {
 };
 
 // Every node of the class, depth first.
-std::vector<nlohmann::json> nodesOf(const nlohmann::json& node, const std::string& className) {
-    std::vector<nlohmann::json> found;
-    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
-        if (n.value("class", "") == className)
-            found.push_back(n);
-        for (const nlohmann::json& child : n["children"])
-            walk(child);
-    };
-    walk(node);
-    return found;
-}
-
 nlohmann::json battleState(const nlohmann::json& scene) {
     return scene["children"].back()["state"];
 }

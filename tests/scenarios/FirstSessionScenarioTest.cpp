@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DumpSearch.h"
 #include "support/KavostaProcess.h"
 
 namespace fs = std::filesystem;
@@ -101,18 +101,6 @@ std::vector<std::string> changes(const Cells& before, const Cells& after) {
 }
 
 // Every node of the class, depth first.
-std::vector<nlohmann::json> nodesOf(const nlohmann::json& node, const std::string& className) {
-    std::vector<nlohmann::json> found;
-    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
-        if (n.value("class", "") == className)
-            found.push_back(n);
-        for (const nlohmann::json& child : n["children"])
-            walk(child);
-    };
-    walk(node);
-    return found;
-}
-
 // The tabs' enabled states, by index.
 std::vector<bool> tabsEnabled(const nlohmann::json& scene) {
     std::vector<bool> enabled(5, false);
