@@ -1,5 +1,6 @@
 #include "PartyBtn.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -17,6 +18,13 @@ namespace {
 
 constexpr const char* kPicture = "Box_PartyBtn.png";
 constexpr float kLabelScale = 0.9f;
+// The lighter name panel drawn into the picture starts this far in, as a fraction of its width.
+constexpr float kNamePanelLeft = 7.0f / 300.0f;
+// Room kept between a text and the edge of its panel or the next column.
+constexpr float kLabelMargin = 2.0f;
+// The left column's captions end where the values (and the jewel icon) begin.
+constexpr float kCaptionColumn = 0.22f;
+constexpr float kValueColumn = 0.45f;
 
 std::string levelText(int level) {
     char text[64];
@@ -64,31 +72,39 @@ bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
         figure->setPosition(0.6f * figureWidth, 0.4f * h);
         addChild(figure, 1, kFigureTag);
     }
+    // The name is centred over the figure, left of the panel's middle: the room on its left
+    // decides how wide it may be.
     const char* name = row ? text(japanese ? row->getJaName() : row->getName()) : "";
+    float nameCentre = 0.6f * figureWidth;
+    float nameWidth = std::min(figureWidth, 2 * (nameCentre - kNamePanelLeft * w - kLabelMargin));
     if (ScaleLabelBMFont* label =
-            ScaleLabelBMFont::create(name, "LevelUp.fnt", figureWidth, kLabelScale)) {
-        label->setPosition(0.6f * figureWidth, 0.8f * h);
+            ScaleLabelBMFont::create(name, "LevelUp.fnt", nameWidth, kLabelScale)) {
+        label->setPosition(nameCentre, 0.8f * h);
         addChild(label, 1, kNameTag);
     }
     auto addLeft = [this](const std::string& label, float width, engine::Point position, int tag) {
         ScaleLabelBMFont::addTo(this, label, "LevelUp.fnt", width, kLabelScale, position, tag,
                                 true);
     };
-    addLeft("Level", 120, {0.22f * w, 0.78f * h}, kLevelCaptionTag);
-    addLeft(levelText(level_), 120, {0.45f * w, 0.78f * h}, kLevelTag);
+    float captionWidth = (kValueColumn - kCaptionColumn) * w - kLabelMargin;
+    addLeft("Level", std::min(120.0f, captionWidth), {kCaptionColumn * w, 0.78f * h},
+            kLevelCaptionTag);
+    addLeft(levelText(level_), 120, {kValueColumn * w, 0.78f * h}, kLevelTag);
     const char* ability =
         row ? text(japanese ? row->getAbilityJaName() : row->getAbilityName()) : "";
-    addLeft(ability, 60, {0.22f * w, 0.5f * h}, kAbilityTag);
-    addLeft(percentText(level_), 150, {0.45f * w, 0.5f * h}, kPercentTag);
-    addLeft(LocalizedString("JEWEL", ""), 120, {0.22f * w, 0.23f * h}, kJewelCaptionTag);
+    addLeft(ability, std::min(60.0f, captionWidth), {kCaptionColumn * w, 0.5f * h}, kAbilityTag);
+    addLeft(percentText(level_), 150, {kValueColumn * w, 0.5f * h}, kPercentTag);
+    addLeft(LocalizedString("JEWEL", ""), std::min(120.0f, captionWidth),
+            {kCaptionColumn * w, 0.23f * h}, kJewelCaptionTag);
     float iconWidth = 0;
     if (engine::Sprite* jewel = engine::Sprite::create("Icon_Jewel.png")) {
         jewel->setScale(0.5f);
         iconWidth = jewel->getContentSize().width;
-        jewel->setPosition(0.45f * w + 0.25f * iconWidth, 0.23f * h);
+        jewel->setPosition(kValueColumn * w + 0.25f * iconWidth, 0.23f * h);
         addChild(jewel, 1, kJewelIconTag);
     }
-    addLeft(std::to_string(price_), 120, {0.45f * w + 0.7f * iconWidth, 0.23f * h}, kPriceTag);
+    addLeft(std::to_string(price_), 120, {kValueColumn * w + 0.7f * iconWidth, 0.23f * h},
+            kPriceTag);
     return true;
 }
 

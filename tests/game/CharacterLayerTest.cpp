@@ -3,11 +3,13 @@
 #include "CharacterLayer.h"
 #include "GameController.h"
 #include "GameModel.h"
+#include "LocalizedString.h"
 #include "MenuTest.h"
 #include "PartyBtn.h"
 #include "PlayerStateBox.h"
 #include "TabBtn.h"
 #include "engine/core/Director.h"
+#include "engine/platform/Device.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -38,7 +40,50 @@ class CharacterLayerTest : public MenuTest {
     }
 };
 
+// The node's rectangle in window points.
+engine::Rect worldRect(engine::Node* node) {
+    engine::Rect box = node->boundingBox();
+    engine::Node* parent = node->getParent();
+    engine::Point low = parent->convertToWorldSpace(box.origin);
+    engine::Point high = parent->convertToWorldSpace(engine::Point(box.getMaxX(), box.getMaxY()));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 }  // namespace
+
+// Each text stays in its part of the row: the name on the lighter panel drawn into
+// Box_PartyBtn.png (7 to 59 points from the row's left edge), the captions left of the
+// values and of the jewel icon, the values inside the row.
+TEST_F(CharacterLayerTest, EveryRowKeepsItsTextsInsideTheirPanels) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    for (const char* language : {"en", "ja"}) {
+        engine::Device::setLanguage(language);
+        LocalizedStringResetForTesting();
+        openParty();
+        for (int type = 0; type < 4; ++type) {
+            PartyBtn* row = companion(type);
+            ASSERT_NE(row, nullptr);
+            engine::Rect rowRect = worldRect(row);
+            auto rectOf = [row](int tag) { return worldRect(row->getChildByTag(tag)); };
+            std::string where = std::string(language) + " row " + std::to_string(type) + " ";
+            engine::Rect name = rectOf(PartyBtn::kNameTag);
+            EXPECT_GE(name.getMinX(), rowRect.getMinX() + 7)
+                << where << labelText(row, PartyBtn::kNameTag);
+            EXPECT_LE(name.getMaxX(), rowRect.getMinX() + 59)
+                << where << labelText(row, PartyBtn::kNameTag);
+            engine::Rect icon = rectOf(PartyBtn::kJewelIconTag);
+            for (int caption :
+                 {PartyBtn::kLevelCaptionTag, PartyBtn::kAbilityTag, PartyBtn::kJewelCaptionTag})
+                EXPECT_LT(rectOf(caption).getMaxX(), icon.getMinX())
+                    << where << labelText(row, caption);
+            EXPECT_LT(icon.getMaxX(), rectOf(PartyBtn::kPriceTag).getMinX()) << where;
+            for (int value : {PartyBtn::kLevelTag, PartyBtn::kPercentTag, PartyBtn::kPriceTag})
+                EXPECT_LE(rectOf(value).getMaxX(), rowRect.getMaxX() - 4) << where;
+        }
+    }
+}
 
 TEST_F(CharacterLayerTest, ALevelUpCostsItsPriceAndRaisesTheShownBonus) {
     prepareData();
