@@ -15,6 +15,10 @@ bool TabBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector, t
         return false;
     setAnchorPoint(engine::Point(0, 0));
     MenuItemImageEx::applyButtonLook(this);
+    // The tabs' bright colours on the dark bar hide the usual grey tint: a locked tab is
+    // darkened further so the one left usable stands out.
+    if (engine::Node* disabled = getDisabledImage())
+        disabled->setColor(kDisabledColor);
     tabBtnIndex_ = index;
     return true;
 }

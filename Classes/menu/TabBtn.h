@@ -15,6 +15,7 @@ enum tabBtnIndex : int {
 class TabBtn : public engine::MenuItemImage, public NodeState {
   public:
     static constexpr int kTabCount = 5;
+    static constexpr engine::Color3B kDisabledColor{90, 90, 90};
 
     static TabBtn* create(engine::Ref* target, engine::MenuHandler selector, tabBtnIndex index);
     virtual bool initWithTarget(engine::Ref* target, engine::MenuHandler selector,

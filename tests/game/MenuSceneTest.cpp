@@ -35,6 +35,16 @@ class MenuSceneTest : public MenuTest {
                 return true;
         return false;
     }
+    // The summed colour of the tab's pixels in the last frame drawn.
+    long tabBrightness(int index) {
+        long sum = 0;
+        for (int y = 1136 - 200; y < 1136 - 100; ++y)
+            for (int x = index * 128; x < (index + 1) * 128; ++x) {
+                engine::Color4B pixel = backend().pixelAt(x, y);
+                sum += pixel.r + pixel.g + pixel.b;
+            }
+        return sum;
+    }
     bool alertShown(engine::Node* parent) {
         for (engine::Node* child : parent->getChildren())
             if (dynamic_cast<ZelkAlertView*>(child))
@@ -144,4 +154,26 @@ TEST_F(MenuSceneTest, ThePartyTutorialLeavesOnlyThePartyTab) {
     for (int index = 0; index < TabBtn::kTabCount; ++index)
         EXPECT_EQ(tab(static_cast<tabBtnIndex>(index))->isEnabled(), index == tabBtnIndexParty)
             << index;
+}
+
+// A locked tab must read as locked next to a usable one, on the bar's dark ground too.
+TEST_F(MenuSceneTest, LockedTabsAreDrawnClearlyDarker) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    long enabled[TabBtn::kTabCount];
+    for (int index = 0; index < TabBtn::kTabCount; ++index)
+        enabled[index] = tabBrightness(index);
+    menu()->tutorialPartyBtnEnabled(false);
+    runSeconds(0.1);
+    for (int index = 0; index < TabBtn::kTabCount; ++index) {
+        if (index == tabBtnIndexParty)
+            EXPECT_EQ(tabBrightness(index), enabled[index]);
+        else
+            EXPECT_LT(tabBrightness(index), enabled[index] * 4 / 10) << index;
+    }
+    menu()->setBtnEnebled(true);
+    runSeconds(0.1);
+    for (int index = 0; index < TabBtn::kTabCount; ++index)
+        EXPECT_EQ(tabBrightness(index), enabled[index]) << index;
 }
