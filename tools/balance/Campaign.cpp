@@ -66,6 +66,10 @@ bool Campaign::run() {
         }
         std::pair<int, int> stage = next;
         const char* kind = "frontier";
+        // Stronger by enough levels after one replay at least: back to the stage.
+        if (grindLeft_ > 0 && grindLeft_ < policy_.grindMax &&
+            levelsBought() - grindStart_ >= policy_.grindLevels)
+            grindLeft_ = 0;
         if (grindLeft_ > 0) {
             --grindLeft_;
             stage = easierThan(next);
@@ -85,8 +89,10 @@ bool Campaign::run() {
         writeBattle(stage.first, stage.second, kind, firstTry, outcome, levels);
         if (outcome.cleared && firstClearOfTutorial && GameModel::getStageDataClearFlag(0, 0))
             tutorialAfterFirstClear();
-        if (!outcome.cleared && stage == next)
-            grindLeft_ = easierThan(next).first < 0 ? 0 : policy_.grindAfterDefeat;
+        if (!outcome.cleared && stage == next) {
+            grindLeft_ = easierThan(next).first < 0 ? 0 : policy_.grindMax;
+            grindStart_ = levelsBought();
+        }
         if (outcome.cleared && stage == next && stage.second == kBossStage &&
             GameModel::getStageDataClearFlag(stage.first, stage.second)) {
             writeArea(stage.first);
@@ -101,13 +107,14 @@ bool Campaign::run() {
     return finished;
 }
 
-std::pair<int, int> Campaign::frontier() const {
-    for (int area = 0; area < kAreas; ++area) {
-        for (int stage = 0; stage < kStages; ++stage) {
-            if (!GameModel::getStageDataClearFlag(area, stage))
-                return GameModel::getStageDataUnlockFlag(area, stage) ? std::make_pair(area, stage)
-                                                                      : std::make_pair(-1, -1);
-        }
+// Clears never go back, so the search starts where the last one stopped.
+std::pair<int, int> Campaign::frontier() {
+    for (; reached_ < kAreas * kStages; ++reached_) {
+        const int area = reached_ / kStages;
+        const int stage = reached_ % kStages;
+        if (!GameModel::getStageDataClearFlag(area, stage))
+            return GameModel::getStageDataUnlockFlag(area, stage) ? std::make_pair(area, stage)
+                                                                  : std::make_pair(-1, -1);
     }
     return {-1, -1};
 }
@@ -130,14 +137,24 @@ void Campaign::firstStart() {
 // its first level-up costs and makes it, and the party's ends with a purse.
 void Campaign::tutorialAfterFirstClear() {
     GameModel::addPPValue("Gold", kTutorialLevelGold);
+    shop_->open();
     shop_->buy(0);
     GameModel::addPPValue("Jewel", kTutorialPartyJewel);
+    shop_->open();
     shop_->buyCompanion(0);
     GameModel::addPPValue("Jewel", kTutorialEndJewels);
     GameModel::addPPValue("Gold", kTutorialEndGold);
 }
 
+int Campaign::levelsBought() const {
+    int levels = 0;
+    for (int kind = 0; kind < LevelShop::kKinds; ++kind)
+        levels += shop_->level(kind);
+    return levels;
+}
+
 void Campaign::spend() {
+    shop_->open();
     while (std::optional<int> kind = policy_.nextLevel(*shop_)) {
         if (!shop_->buy(*kind))
             break;
@@ -158,7 +175,8 @@ void Campaign::takeHeart() {
     HeartRules::spend();
 }
 
-std::string Campaign::levelsCsv() const {
+std::string Campaign::levelsCsv() {
+    shop_->open();
     char text[256];
     std::snprintf(text, sizeof text, "%lld,%d,%d,%d,%d,%d,%d,%d,%d,%d,%lld,%lld,%.3f",
                   static_cast<long long>(GameModel::getPPValue("Level") + 1), shop_->level(0) + 1,

@@ -25,7 +25,7 @@ class Campaign {
         int player = 0;
         uint64_t seed = 1;
         int lastArea = 19;
-        int maxBattles = 6000;
+        int maxBattles = 3000;
     };
 
     Campaign(engine::HeadlessBackend& backend, ScriptRunner& runner, const Policy& policy,
@@ -41,13 +41,15 @@ class Campaign {
 
   private:
     // The first unlocked stage not yet cleared, or (-1, -1) when all are.
-    std::pair<int, int> frontier() const;
+    std::pair<int, int> frontier();
     std::pair<int, int> easierThan(std::pair<int, int> stage) const;
     void firstStart();
     void tutorialAfterFirstClear();
     void spend();
+    // Symbol levels bought so far, as the shop last read them.
+    int levelsBought() const;
     void takeHeart();
-    std::string levelsCsv() const;
+    std::string levelsCsv();
     void writeBattle(int area, int stage, const char* kind, bool firstTry,
                      const BattleOutcome& outcome, const std::string& levelsBefore);
     void writeArea(int area);
@@ -63,7 +65,10 @@ class Campaign {
     int64_t startClock_ = 0;
     int64_t heartWait_ = 0;
     int battles_ = 0;
+    // Stages counted from 1-1 that are known to be cleared.
+    int reached_ = 0;
     int grindLeft_ = 0;
+    int grindStart_ = 0;
     // Since the area's first battle.
     int areaBattles_ = 0;
     int areaDefeats_ = 0;

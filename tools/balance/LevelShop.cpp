@@ -26,52 +26,41 @@ LevelShop::~LevelShop() {
             button->release();
 }
 
-int LevelShop::level(int kind) const {
-    return slots_[kind] ? slots_[kind]->getLevel() : 0;
-}
-
-int64_t LevelShop::price(int kind) const {
-    return slots_[kind] ? slots_[kind]->getPrice() : 0;
+void LevelShop::open() {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        levels_[kind] = slots_[kind] ? slots_[kind]->getLevel() : 0;
+        prices_[kind] = slots_[kind] ? slots_[kind]->getPrice() : 0;
+    }
+    for (int type = 0; type < kCompanions; ++type) {
+        companionLevels_[type] = party_[type] ? party_[type]->getLevel() : 0;
+        companionPrices_[type] = party_[type] ? party_[type]->getPrice() : 0;
+    }
+    gold_ = GameModel::getPPValue("Gold");
+    jewels_ = GameModel::getPPValue("Jewel");
 }
 
 // As the slot page's press: the price is taken and the level stored, or nothing changes.
 bool LevelShop::buy(int kind) {
     SlotLevelUpBtn* button = slots_[kind];
-    if (!button)
+    if (!button || gold_ < prices_[kind])
         return false;
-    const int64_t cost = button->getPrice();
-    if (gold() < cost)
-        return false;
-    GameModel::addPPValue("Gold", -cost);
+    GameModel::addPPValue("Gold", -prices_[kind]);
     button->levelUp();
+    gold_ -= prices_[kind];
+    levels_[kind] = button->getLevel();
+    prices_[kind] = button->getPrice();
     return true;
-}
-
-int LevelShop::companionLevel(int type) const {
-    return party_[type] ? party_[type]->getLevel() : 0;
-}
-
-int LevelShop::companionPrice(int type) const {
-    return party_[type] ? party_[type]->getPrice() : 0;
 }
 
 // As the party page's press.
 bool LevelShop::buyCompanion(int type) {
     PartyBtn* button = party_[type];
-    if (!button)
+    if (!button || jewels_ < companionPrices_[type])
         return false;
-    const int cost = button->getPrice();
-    if (jewels() < cost)
-        return false;
-    GameModel::addPPValue("Jewel", -cost);
+    GameModel::addPPValue("Jewel", -companionPrices_[type]);
     button->levelUp();
+    jewels_ -= companionPrices_[type];
+    companionLevels_[type] = button->getLevel();
+    companionPrices_[type] = button->getPrice();
     return true;
-}
-
-int64_t LevelShop::gold() const {
-    return GameModel::getPPValue("Gold");
-}
-
-int64_t LevelShop::jewels() const {
-    return GameModel::getPPValue("Jewel");
 }

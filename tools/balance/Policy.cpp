@@ -1,15 +1,19 @@
 #include "Policy.h"
 
+#include <algorithm>
+
 #include "GameController.h"
 #include "LevelShop.h"
+#include "SlotMarks.h"
 
 namespace {
 
 // Symbols of each kind in the nine cells of an average spin (the reels' draw shares).
 constexpr double kCellsPerSpin[] = {9 * 0.3808, 9 * 0.1904, 9 * 0.0952, 9 * 0.1428, 9 * 0.1428};
-// What a point of healing and of gold is worth against a point of damage, to the greedy
-// player: healing only matters against the blows that come, gold pays off later.
-constexpr double kGreedyWorth[] = {1, 1, 1, 0.5, 0.25};
+// What a point of healing is worth against a point of damage to the greedy player: it only
+// matters against the blows that come. Gold is worth nothing in battle; the greedy player
+// keeps its level with the lowest attack level so the purse keeps up.
+constexpr double kGreedyWorth[] = {1, 1, 1, 0.5};
 // Companions by preference: magic, gold, healing, experience.
 constexpr int kCompanionOrder[] = {3, 1, 2, 0};
 
@@ -39,8 +43,8 @@ Policy make(const std::string& name, Policy::LevelRule rule) {
 }  // namespace
 
 std::vector<std::string> Policy::names() {
-    return {"cheapest",   "greedy",          "even",   "attack", "nogold",
-            "nocontinue", "always-continue", "nogrind"};
+    return {"cheapest",   "greedy",          "even",    "attack",    "nogold",
+            "nocontinue", "always-continue", "nogrind", "grind-once"};
 }
 
 std::optional<Policy> Policy::named(const std::string& name) {
@@ -73,7 +77,13 @@ std::optional<Policy> Policy::named(const std::string& name) {
     }
     if (name == "nogrind") {
         Policy policy = make(name, LevelRule::Cheapest);
-        policy.grindAfterDefeat = 0;
+        policy.grindMax = 0;
+        return policy;
+    }
+    if (name == "grind-once") {
+        Policy policy = make(name, LevelRule::Cheapest);
+        policy.grindLevels = 0;
+        policy.grindMax = 1;
         return policy;
     }
     return std::nullopt;
@@ -93,6 +103,12 @@ std::optional<int> Policy::nextLevel(const LevelShop& shop) const {
                 score = price;
                 break;
             case LevelRule::Greedy: {
+                if (kind == slotMarkGetGold) {
+                    const int lowestAttack =
+                        std::min({shop.level(0), shop.level(1), shop.level(2)});
+                    score = level < lowestAttack ? -1e300 : 1e300;
+                    break;
+                }
                 const int64_t gain = baseValue(kind, level + 2) - baseValue(kind, level + 1);
                 score =
                     -kCellsPerSpin[kind] * kGreedyWorth[kind] * static_cast<double>(gain) / price;

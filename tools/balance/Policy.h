@@ -25,8 +25,10 @@ struct Policy {
     ContinueRule continueRule = ContinueRule::LastWave;
     // Jewels held back for continues; the rest buy companion levels.
     int jewelReserve = 2;
-    // Easier battles after a defeat that was not continued, before the stage is tried again.
-    int grindAfterDefeat = 1;
+    // After a defeat that it does not continue, the player replays the stage before until it
+    // has bought `grindLevels` more symbol levels (one replay at least, `grindMax` at most).
+    int grindLevels = 2;
+    int grindMax = 8;
 
     static std::optional<Policy> named(const std::string& name);
     static std::vector<std::string> names();

@@ -70,8 +70,12 @@ bool parse(int argc, char** argv, Arguments& args) {
 struct DataDir {
     std::filesystem::path path;
     explicit DataDir(uint64_t seed) {
-        path = std::filesystem::temp_directory_path() /
-               ("kavosta-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+        // The game opens its database for every query and syncs every write: in memory
+        // that costs a fraction of what it costs on disk.
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        path = base / ("kavosta-balance-" + std::to_string(getpid()) + "-" + std::to_string(seed));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
