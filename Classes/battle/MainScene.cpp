@@ -19,6 +19,7 @@
 #include "SlotMarkBar.h"
 #include "StageBar.h"
 #include "WaveData.h"
+#include "ZelkAlertView.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/ScaleTo.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kEndlessBackground = 19;
 constexpr int kEndlessWaveLabel = 777;
-constexpr int kLastArea = 19;
 constexpr int kEndlessEnemyType = 5;
 constexpr float kPartyX[] = {0.35f, 0.65f, 0.2f, 0.8f};
 constexpr float kFigureY = 0.585f;
@@ -180,7 +180,9 @@ void MainScene::onEnter() {
 void MainScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     setTouchMode(engine::TouchMode::OneByOne);
-    setTouchEnabled(true);
+    // The first wave's hint may be open already; its OK turns the touches on then.
+    if (!hasOverlayOpen())
+        setBattleTouchEnabled(true);
     setBackKeyEnabled(true);
     SlotArea* area = SlotArea::create();
     if (!area) {
@@ -236,7 +238,9 @@ void MainScene::touchEnded(engine::Touch*) {}
 
 void MainScene::restartSlot() {
     engine::AudioEngine::instance().playEffect("Slot_Start.wav");
-    setTouchEnabled(true);
+    // A wave's hint opened just before stays in charge; its OK turns the touches on.
+    if (!hasOverlayOpen())
+        setBattleTouchEnabled(true);
     SlotManager* model = SlotManager::sharedInstance();
     if (SlotDrum* drum = model->getSlotDrum())
         drum->replaceMark();
@@ -309,8 +313,7 @@ void MainScene::adventEnemy() {
     if (auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag)))
         bar->setWave(isEndless_ ? kEndlessWaveLabel : maxWave_, currentWave_);
     if (maxWave_ == currentWave_) {
-        engine::AudioEngine::instance().playBackgroundMusic(
-            stageNum_ == 4 ? "BGM_Boss_1.mp3" : "BGM_Boss_0.mp3", true);
+        engine::AudioEngine::instance().playBackgroundMusic(lastWaveMusic(), true);
     }
     if (!GameModel::getStageDataClearFlag(0, 0) && currentWave_ >= 1 &&
         currentWave_ <= static_cast<int>(std::size(kTutorialHints))) {
@@ -343,42 +346,40 @@ bool MainScene::anyEnemyAlive() {
 }
 
 void MainScene::tutorialAlert(const std::string& text) {
-    setTouchEnabled(false);
-    if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(kPauseMenuTag)))
-        menu->setTouchEnabled(false);
+    setBattleTouchEnabled(false);
     GameController::sharedInstance()->showAlert(alertCallback(&MainScene::tutorialAlertCallBack),
                                                 nullptr, this, text, alertTypeOk);
 }
 
 void MainScene::tutorialAlertCallBack() {
-    setTouchEnabled(true);
+    setBattleTouchEnabled(true);
+}
+
+void MainScene::setBattleTouchEnabled(bool enabled) {
+    setTouchEnabled(enabled);
     if (auto* menu = dynamic_cast<engine::Menu*>(getChildByTag(kPauseMenuTag)))
-        menu->setTouchEnabled(true);
+        menu->setTouchEnabled(enabled);
+}
+
+bool MainScene::hasOverlayOpen() {
+    for (int tag : {kPauseLayerTag, kResultLayerTag, kPurchaseLayerTag}) {
+        if (getChildByTag(tag))
+            return true;
+    }
+    for (engine::Node* child : getChildren()) {
+        if (dynamic_cast<ZelkAlertView*>(child))
+            return true;
+    }
+    return false;
+}
+
+const char* MainScene::lastWaveMusic() const {
+    return stageNum_ == kLastStage ? "BGM_Boss_1.mp3" : "BGM_Boss_0.mp3";
 }
 
 void MainScene::later(float delay, void (MainScene::*step)()) {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create(this, step)));
-}
-
-void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
-    auto* count = dynamic_cast<engine::String*>(lines);
-    engine::log(
-        "MainScene::sevenFever: %s line(s) of sevens; the fever comes with the next part "
-        "of the battle",
-        count ? count->getCString() : "?");
-}
-
-void MainScene::gameClear() {
-    engine::log("MainScene::gameClear: battle end comes with the result screen");
-}
-
-void MainScene::gameOver() {
-    engine::log("MainScene::gameOver: the defeat comes with the continue offer");
-}
-
-void MainScene::pressBtn(engine::Ref*) {
-    engine::log("MainScene::pressBtn: the pause comes with the pause layer");
 }
 
 nlohmann::ordered_json MainScene::describeState() const {

@@ -21,11 +21,15 @@ class MainScene : public engine::Layer, public NodeState {
     static constexpr int kEndlessArea = 777;
     static constexpr int kEndlessStage = 777;
     static constexpr int kEndlessMaxWave = 9999999;
+    static constexpr int kLastStage = 4;
+    static constexpr int kLastArea = 19;
 
     static constexpr int kBackgroundTag = 1;
     static constexpr int kEffectTag = 1;
     static constexpr int kSlotAreaTag = 3;
     static constexpr int kSlotMarkBarTag = 4;
+    static constexpr int kFeverBoxTag = 5;
+    static constexpr int kFeverCounterTag = 6;
     static constexpr int kStageBarTag = 7;
     static constexpr int kPartyMeterTag = 8;
     static constexpr int kPlayerTag = 9;
@@ -33,13 +37,21 @@ class MainScene : public engine::Layer, public NodeState {
     static constexpr int kEnemyTag = 11;
     static constexpr int kPauseItemTag = 12;
     static constexpr int kPauseMenuTag = 13;
+    static constexpr int kPauseLayerTag = 14;
+    static constexpr int kResultLayerTag = 15;
+    static constexpr int kPurchaseLayerTag = 16;
 
     static constexpr int kFieldZOrder = 2;
-    static constexpr int kFigureZOrder = 3;
+    // Above the mark bar (5), which the figures' level labels reach down onto; the figures
+    // themselves stand clear of it.
+    static constexpr int kFigureZOrder = 6;
+    static constexpr int kFeverZOrder = 4;
     static constexpr int kSlotMarkBarZOrder = 5;
     static constexpr int kPauseMenuZOrder = 6;
     static constexpr int kSlotAreaZOrder = 7;
     static constexpr int kEffectZOrder = 8;
+    static constexpr int kOverlayZOrder = 8;
+    static constexpr int kResultZOrder = 9;
 
     static engine::Scene* scene(int area, int stage);
     static MainScene* create(int area, int stage);
@@ -84,6 +96,10 @@ class MainScene : public engine::Layer, public NodeState {
     Enemy* getTargetEnemy();
     void tutorialAlert(const std::string& text);
     void tutorialAlertCallBack();
+    // The battle's touches and the pause button, always switched together.
+    void setBattleTouchEnabled(bool enabled);
+    // An alert, the pause screen, the result box or the shop covers the battle.
+    bool hasOverlayOpen();
 
     // The turn (attack resolution): the next symbol kind in view becomes its action.
     virtual void playerAtack();
@@ -98,10 +114,21 @@ class MainScene : public engine::Layer, public NodeState {
     void allEnemyReciveAtack();
     void enemyAtack();
 
-    // The fever and the end of a battle come with the next part of the battle.
+    // The fever: spins whose symbols are stocked, then released at once.
     virtual void sevenFever(engine::Node* node, engine::Ref* lines);
+    void stockFever();
+    void feverAtack();
+    void endFever();
+
+    // The end of a battle, the continue after a defeat, and the pause.
     virtual void gameClear();
     virtual void gameOver();
+    void continueGame();
+    void tutorialResumeGame();
+    void buyJewel();
+    void endGame();
+    void pauseGame();
+    void resumeGame();
     void pressBtn(engine::Ref* sender);
 
     // Damage, healing or gold of `count` symbols: doubled per aligned line, times the base
@@ -122,6 +149,19 @@ class MainScene : public engine::Layer, public NodeState {
     void addField();
     void addParty();
     void magicAttack(int kind, engine::Ref* count);
+    // The number a count argument (a decimal string) holds; 0 for anything else.
+    static int countOf(engine::Ref* count);
+    // Of the marks in view: the lines of three of the kind, and the cells showing it.
+    static int linesOfKind(int kind);
+    static int cellsOfKind(int kind);
+    using Action = void (MainScene::*)(engine::Node*, engine::Ref*);
+    // The action of a kind 0..4: the three attacks, the healing, the gold.
+    static Action actionOfKind(int kind);
+    // Steps 3, 5, 6 and 7 of a continue: touches, music, full hit points, a new turn.
+    void resumeAfterDefeat();
+    void showFeverCounter();
+    // The music of an area's last stage's last wave, or of any other stage's.
+    const char* lastWaveMusic() const;
     // Runs `step` on this scene after `delay` seconds.
     void later(float delay, void (MainScene::*step)());
     bool anyEnemyAlive();

@@ -42,16 +42,52 @@ constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectS
 constexpr kComboEffects kAllEffect[] = {kComboEffectFireBurst, kComboEffectTornado,
                                         kComboEffectIcesBrokenFrozen};
 
-int countOf(engine::Ref* count) {
-    auto* text = dynamic_cast<engine::String*>(count);
-    return text ? text->intValue() : 0;
-}
-
 bool isEnemy(const engine::Node* node) {
     return typeid(*node) == typeid(Enemy);
 }
 
+// The marks in view of the reel (0 left .. 2 right) at the row (0 bottom .. 2 top), or null.
+engine::String* cellInView(int reel, int row) {
+    SlotManager* model = SlotManager::sharedInstance();
+    engine::Array* reels[SlotManager::kReels] = {
+        model->getLeftMarkArray(), model->getCenterMarkArray(), model->getRightMarkArray()};
+    return reels[reel] ? reels[reel]->at<engine::String>(static_cast<std::size_t>(row)) : nullptr;
+}
+
 }  // namespace
+
+int MainScene::countOf(engine::Ref* count) {
+    auto* text = dynamic_cast<engine::String*>(count);
+    return text ? text->intValue() : 0;
+}
+
+int MainScene::linesOfKind(int kind) {
+    engine::String* mark = createMarkString(kind);
+    int lines = 0;
+    for (const auto& rows : SlotManager::kLineRows) {
+        if (mark->isEqual(cellInView(0, rows[0])) && mark->isEqual(cellInView(1, rows[1])) &&
+            mark->isEqual(cellInView(2, rows[2])))
+            ++lines;
+    }
+    return lines;
+}
+
+int MainScene::cellsOfKind(int kind) {
+    engine::String* mark = createMarkString(kind);
+    int count = 0;
+    for (int reel = 0; reel < SlotManager::kReels; ++reel) {
+        for (int row = 0; row < SlotManager::kRows; ++row)
+            count += mark->isEqual(cellInView(reel, row)) ? 1 : 0;
+    }
+    return count;
+}
+
+MainScene::Action MainScene::actionOfKind(int kind) {
+    static constexpr Action kActions[] = {&MainScene::lowMagicEffect, &MainScene::middleMagicEffect,
+                                          &MainScene::highMagicEffect, &MainScene::recoverEffect,
+                                          &MainScene::goldEffect};
+    return kActions[kind];
+}
 
 int64_t MainScene::actionAmount(int count, int alignCnt, int64_t base, int percent) {
     int32_t value = count;
@@ -88,27 +124,18 @@ int64_t MainScene::amountOfKind(int kind, int count) const {
 }
 
 void MainScene::playerAtack() {
-    SlotManager* model = SlotManager::sharedInstance();
-    engine::Array* reels[SlotManager::kReels] = {
-        model->getLeftMarkArray(), model->getCenterMarkArray(), model->getRightMarkArray()};
-    auto cell = [&reels](int reel, int row) -> engine::String* {
-        return reels[reel] ? reels[reel]->at<engine::String>(static_cast<std::size_t>(row))
-                           : nullptr;
-    };
+    if (feverCnt_ > 1) {
+        stockFever();
+        return;
+    }
+    if (feverCnt_ == 1) {
+        feverAtack();
+        return;
+    }
     while (true) {
         const int kind = atackJudgeCnt_;
-        engine::String* mark = createMarkString(kind);
-        alignCnt_ = 0;
-        for (const auto& rows : SlotManager::kLineRows) {
-            if (mark->isEqual(cell(0, rows[0])) && mark->isEqual(cell(1, rows[1])) &&
-                mark->isEqual(cell(2, rows[2])))
-                ++alignCnt_;
-        }
-        int count = 0;
-        for (int reel = 0; reel < SlotManager::kReels; ++reel) {
-            for (int row = 0; row < SlotManager::kRows; ++row)
-                count += mark->isEqual(cell(reel, row)) ? 1 : 0;
-        }
+        alignCnt_ = linesOfKind(kind);
+        const int count = cellsOfKind(kind);
         if (kind > slotMarkGetGold) {
             atackJudgeCnt_ = 0;
             alignCnt_ = 0;
@@ -130,23 +157,7 @@ void MainScene::playerAtack() {
             }
         }
         engine::String* text = engine::String::createWithFormat("%d", count);
-        switch (kind) {
-            case slotMarkWeakAtack:
-                lowMagicEffect(this, text);
-                break;
-            case slotMarkNormalAtack:
-                middleMagicEffect(this, text);
-                break;
-            case slotMarkStrongAtack:
-                highMagicEffect(this, text);
-                break;
-            case slotMarkHpCure:
-                recoverEffect(this, text);
-                break;
-            default:
-                goldEffect(this, text);
-                break;
-        }
+        (this->*actionOfKind(kind))(this, text);
         return;
     }
 }
@@ -172,6 +183,8 @@ void MainScene::magicAttack(int kind, engine::Ref* count) {
             target->setDamage(damage);
             singleEnemyEffectIn(target, kSingleEffect[kind]);
         }
+    } else if (feverNum_ != 0) {
+        feverAtack();
     } else {
         playerAtack();
     }
@@ -189,7 +202,7 @@ void MainScene::recoverEffect(engine::Node*, engine::Ref* count) {
                         [sparkle](engine::Point centre) { sparkle->effectInPosition(centre); });
     }
     alignCnt_ = 0;
-    later(kRecoverDelay, &MainScene::playerAtack);
+    later(kRecoverDelay, feverNum_ != 0 ? &MainScene::feverAtack : &MainScene::playerAtack);
 }
 
 void MainScene::goldEffect(engine::Node*, engine::Ref* count) {

@@ -1,5 +1,6 @@
 #include "StageBar.h"
 
+#include <cstdio>
 #include <string>
 
 #include "ScaleLabelBMFont.h"
@@ -66,9 +67,11 @@ void StageBar::setStage(int area, int stage) {
 }
 
 void StageBar::setWave(int total, int current) {
-    std::string text = "BATTLE " + std::to_string(current);
-    if (total != kEndlessWaves)
-        text += "/" + std::to_string(total);
+    char text[48];
+    if (total == kEndlessWaves)
+        std::snprintf(text, sizeof text, "BATTLE %d", current);
+    else
+        std::snprintf(text, sizeof text, "BATTLE %d/%d", current, total);
     setLabel(kWaveLabelTag, text);
 }
 

@@ -63,6 +63,31 @@ Present* presentPattern(const std::string& presentId) {
     return pattern;
 }
 
+// The changes, and the party row's level when there is a row, on one connection.
+bool storeTogether(const GameModel::PPChanges& changes, PartyData* party, int partyLevel) {
+    PlayerParameterManager* manager = PlayerParameterManager::create();
+    if (!manager->beginTransaction())
+        return false;
+    for (const auto& [key, delta] : changes) {
+        PlayerPrameter* row = lastMatch(manager, playerParameterPattern(key));
+        if (!row)
+            continue;
+        if (!manager->sqlExecWithValues(
+                "UPDATE PlayerParameter SET value = ? WHERE id = ?",
+                {std::to_string(row->getValue() + delta), std::to_string(row->getId())})) {
+            manager->rollbackTransaction();
+            return false;
+        }
+    }
+    if (party &&
+        !manager->sqlExecWithValues("UPDATE PartyData SET level = ? WHERE id = ?",
+                                    {std::to_string(partyLevel), std::to_string(party->getId())})) {
+        manager->rollbackTransaction();
+        return false;
+    }
+    return manager->commitTransaction();
+}
+
 StageData* findStage(int area, int stage) {
     return lastMatch(StageDataManager::create(), stagePattern(area, stage));
 }
@@ -88,6 +113,10 @@ void GameModel::addPPValue(const std::string& key, int64_t delta) {
         row->setValue(row->getValue() + delta);
         manager->save(row);
     }
+}
+
+bool GameModel::addPPValues(const PPChanges& changes) {
+    return storeTogether(changes, nullptr, 0);
 }
 
 engine::Array* GameModel::getAppToApps() {
@@ -238,6 +267,11 @@ void GameModel::setPartyLevel(int type, int level) {
         row->setLevel(level);
         manager->save(row);
     }
+}
+
+bool GameModel::setPartyLevel(int type, int level, const PPChanges& changes) {
+    PartyData* row = lastMatch(PartyDataManager::create(), partyPattern(type));
+    return row && storeTogether(changes, row, level);
 }
 
 engine::Array* GameModel::getPresents() {

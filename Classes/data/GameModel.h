@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -17,11 +19,19 @@ class StageData;
 // nothing. Text results are the stored string objects, autoreleased with their rows.
 class GameModel {
   public:
+    // The one database file every table manager works on, in the writable directory.
+    static constexpr const char* kDatabaseFileName = "new.db";
+
     GameModel() = delete;
 
     static int64_t getPPValue(const std::string& key);
     static void setPPValue(const std::string& key, int64_t value);
     static void addPPValue(const std::string& key, int64_t delta);
+    // Player parameter keys with the amounts to add to them.
+    using PPChanges = std::vector<std::pair<std::string, int64_t>>;
+    // Adds every change in one transaction, so a step that earns or pays several things
+    // keeps all of them or none; false when nothing was stored.
+    static bool addPPValues(const PPChanges& changes);
 
     static engine::Array* getAppToApps();
     static engine::String* getAppId(const std::string& appName);
@@ -53,6 +63,9 @@ class GameModel {
     static PartyData* getPartyData(int type);
     static int getPartyLevel(int type);
     static void setPartyLevel(int type, int level);
+    // The party level and the changes together, in one transaction; false when nothing
+    // was stored.
+    static bool setPartyLevel(int type, int level, const PPChanges& changes);
 
     static engine::Array* getPresents();
     static int getPresentNum(const std::string& presentId);

@@ -10,8 +10,9 @@ namespace {
 
 std::string configPath() {
     const char* chosen = std::getenv("KAVOSTA_CONFIG");
+    // Absolute, since the file reader would look a relative name up on the search paths.
     if (chosen && *chosen)
-        return chosen;
+        return std::filesystem::absolute(chosen).string();
     // Read before the launch sets the search paths.
     return (std::filesystem::path(engine::FileUtils::instance().getResourceRoot()) / "HD" /
             "config.json")

@@ -1,5 +1,7 @@
 #include "ZelkAlertView.h"
 
+#include <algorithm>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/action/ScaleTo.h"
@@ -16,6 +18,11 @@ namespace {
 constexpr uint8_t kDimOpacity = 100;
 constexpr uint8_t kPressedOpacity = 155;
 constexpr float kGrowStep = 0.15f;
+constexpr float kMessageTop = 0.85f;
+constexpr float kMessageScale = 0.9f;
+constexpr float kMinMessageScale = 0.5f;
+constexpr float kMessageScaleStep = 0.05f;
+constexpr float kMessageGap = 4;
 }  // namespace
 
 ZelkAlertView* ZelkAlertView::create(AlertCallback okCallback, AlertCallback cancelCallback,
@@ -55,8 +62,8 @@ bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
         return false;
     message->setLineBreakWithoutSpace(true);
     message->setAnchorPoint(engine::Point(0.5f, 1));
-    message->setPosition(boxSize.width / 2, boxSize.height * 0.85f);
-    message->setScale(0.9f);
+    message->setPosition(boxSize.width / 2, boxSize.height * kMessageTop);
+    message->setScale(kMessageScale);
     box->addChild(message);
 
     engine::Menu* menu = engine::Menu::create();
@@ -71,7 +78,26 @@ bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
                   engine::Point(boxSize.width * 0.25f, boxSize.height * 0.24f), 1);
     }
     box->addChild(menu, 1, kMenuTag);
+    fitMessage(message, menu, boxSize);
     return true;
+}
+
+// A long text shrinks until it ends above the buttons; its lines keep their drawn width.
+void ZelkAlertView::fitMessage(engine::LabelBMFont* message, engine::Node* menu,
+                               engine::Size boxSize) {
+    float buttonsTop = 0;
+    for (engine::Node* button : menu->getChildren()) {
+        buttonsTop = std::max(buttonsTop, button->getPositionY() + button->getContentSize().height *
+                                                                       button->getScaleY() / 2);
+    }
+    const float room = boxSize.height * kMessageTop - buttonsTop - kMessageGap;
+    const float lineWidth = boxSize.width * 0.8f * kMessageScale;
+    float scale = kMessageScale;
+    while (message->getContentSize().height * scale > room && scale > kMinMessageScale) {
+        scale -= kMessageScaleStep;
+        message->setWidth(lineWidth / scale);
+    }
+    message->setScale(scale);
 }
 
 void ZelkAlertView::addButton(engine::Node* menu, const char* caption,

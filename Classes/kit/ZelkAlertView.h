@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class LabelBMFont;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -51,6 +52,7 @@ class ZelkAlertView : public engine::Layer {
     void addButton(engine::Node* menu, const char* caption, void (ZelkAlertView::*press)(Ref*),
                    engine::Point position, float scale);
     void close(AlertCallback callback);
+    static void fitMessage(engine::LabelBMFont* message, engine::Node* menu, engine::Size boxSize);
 
     engine::Layer* parent_ = nullptr;
     AlertCallback okCallback_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ZelkBaseEntity.h"
+#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -88,6 +89,11 @@ bool ZelkBaseManager::connectDB() {
     if (holdingConnection_)
         return true;
     closeDB();
+    if (sqlite3* shared = ZelkTransaction::connectionFor(getDatabasePath())) {
+        db_ = shared;
+        borrowingConnection_ = true;
+        return true;
+    }
     if (!openDatabaseFile())
         return false;
     if (!isUnreadableDatabase())
@@ -108,6 +114,11 @@ bool ZelkBaseManager::checkIntegrity() {
 }
 
 void ZelkBaseManager::closeDB() {
+    if (borrowingConnection_) {
+        db_ = nullptr;
+        borrowingConnection_ = false;
+        return;
+    }
     if (holdingConnection_ || !db_)
         return;
     sqlite3_close(db_);
@@ -327,7 +338,7 @@ bool ZelkBaseManager::deleteWithEntity(ZelkBaseEntity* record) {
 }
 
 bool ZelkBaseManager::beginTransaction() {
-    if (holdingConnection_ || !connectDB())
+    if (holdingConnection_ || ZelkTransaction::connectionFor(getDatabasePath()) || !connectDB())
         return false;
     if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
         closeDB();

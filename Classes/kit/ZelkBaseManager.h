@@ -13,7 +13,8 @@ class ZelkBaseEntity;
 
 // The manager of one table of the database file in the writable directory. Every
 // operation opens the file, does its work and closes it again, except inside a
-// transaction, which keeps one connection until it is committed or rolled back.
+// transaction, which keeps one connection until it is committed or rolled back, and inside
+// a ZelkTransaction scope on the file, whose connection every operation then uses.
 // Values reach SQLite as bound parameters; only identifiers (table and column names,
 // which come from the code) are part of the SQL text. The one exception is the clause
 // createWhereFromEntity hands out, whose values are quoted literals.
@@ -69,7 +70,8 @@ class ZelkBaseManager : public engine::Ref {
     bool deleteWithEntity(ZelkBaseEntity* record);
 
     // One connection and one SQLite transaction for every operation until commit or
-    // rollback, so that a run of saves lands whole or not at all.
+    // rollback, so that a run of saves lands whole or not at all. False inside a
+    // ZelkTransaction scope on the same file, which already holds the changes together.
     bool beginTransaction();
     // Rolls back instead when the commit fails; true when the rows were committed.
     bool commitTransaction();
@@ -103,4 +105,6 @@ class ZelkBaseManager : public engine::Ref {
     std::string tableName_;
     sqlite3* db_ = nullptr;
     bool holdingConnection_ = false;
+    // db_ is the open ZelkTransaction's connection, which this manager never closes.
+    bool borrowingConnection_ = false;
 };

@@ -1,12 +1,14 @@
 #include "AreaLayer.h"
 
 #include "AreaBtn.h"
+#include "Arrow.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "LocalizedString.h"
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "ScaleLabelBMFont.h"
+#include "SlotMark.h"
 #include "engine/action/CallFuncN.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr float kBottomMargin = 100;
 constexpr float kTopMargin = 70;
 constexpr float kBattleDelay = 0.5f;
+constexpr int kEndlessSevens = 3;
+constexpr float kSevenScale = 0.7f;
 
 }  // namespace
 
@@ -56,6 +60,14 @@ engine::Node* AreaLayer::createEndlessBtn() {
         label->setPosition(size.width / 2, size.height / 2);
         button->addChild(label, 1);
     }
+    for (int k = 0; k < kEndlessSevens; ++k) {
+        SlotMark* seven = SlotMark::create(slotMarkSeven, 0);
+        if (!seven)
+            break;
+        seven->setScale(kSevenScale);
+        seven->setPosition(20 + k * seven->getContentSize().width / 2, size.height / 2);
+        button->addChild(seven, 1);
+    }
     return button;
 }
 
@@ -74,6 +86,11 @@ void AreaLayer::tutorialFirstStage() {
     setControll(true);
     if (MenuScene* menu = MenuScene::running())
         menu->setBtnEnebled(false);
+    if (Arrow* arrow = Arrow::create(arrowDirectionUp)) {
+        engine::Size page = getContentSize();
+        arrow->setPosition(page.width / 2, 0.7f * page.height);
+        addChild(arrow, 1, kArrowTag);
+    }
 }
 
 void AreaLayer::pressBtn(engine::Ref* sender) {

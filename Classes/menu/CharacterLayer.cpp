@@ -1,5 +1,7 @@
 #include "CharacterLayer.h"
 
+#include <string>
+
 #include "GameController.h"
 #include "GameModel.h"
 #include "LocalizedString.h"
@@ -11,7 +13,8 @@
 namespace {
 
 constexpr int kTutorialCompanion = 0;
-// The rewards of the party tutorial's end.
+// The jewel the tutorial hands out for its level-up, and the rewards of its end.
+constexpr int64_t kTutorialJewel = 1;
 constexpr int64_t kTutorialJewels = 3;
 constexpr int64_t kTutorialGold = 5000;
 
@@ -26,8 +29,11 @@ bool CharacterLayer::init() {
     if (!engine::Layer::init())
         return false;
     float height = 0;
-    if (PartyBtn* probe = PartyBtn::create(nullptr, nullptr, 0))
+    if (PartyBtn* probe = PartyBtn::create(nullptr, nullptr, 0)) {
         height = probe->getContentSize().height;
+        // Its companion's idle loop holds it; stopping that lets it go with the pool.
+        probe->cleanup();
+    }
     engine::Array* rows = GameModel::getPartyDatas();
     size_t count = rows ? rows->count() : 0;
     for (size_t i = 0; i < count; ++i)
@@ -55,10 +61,12 @@ void CharacterLayer::onEnterTransitionDidFinish() {
 }
 
 void CharacterLayer::tutorialParty() {
-    addArrow(2, engine::Director::instance().getWinSize().height - 150);
+    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 150);
     setControll(true);
-    if (MenuScene* menuScene = MenuScene::running())
+    if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
+        menuScene->showGift(0, kTutorialJewel);
+    }
     enableButtons([](engine::MenuItem* item) {
         auto* button = dynamic_cast<PartyBtn*>(item);
         return button && button->getAbilityType() == kTutorialCompanion;
@@ -69,21 +77,23 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<PartyBtn*>(sender);
     if (!button)
         return;
+    int price = button->getPrice();
     if (isTutorial()) {
-        // The tutorial's level-up is a gift, paid for by the jewel it hands out, and its end
-        // rewards are earned here, in the same step, so a restart can neither repeat nor
-        // lose them.
+        // The jewel the tutorial hands out (until now shown in the status box alone), the
+        // level it pays for and the purse of the tutorial's end are stored together: leaving
+        // at any step neither loses them nor hands them out again on the next visit.
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
-        button->levelUp();
-        GameModel::addPPValue("Jewel", kTutorialJewels);
-        GameModel::addPPValue("Gold", kTutorialGold);
-    } else if (pay("Jewel", button->getPrice(), "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL")) {
-        button->levelUp();
+        button->levelUp(
+            {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}});
+    } else if (confirmPrice("Jewel", price, "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL")) {
+        GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
+                                                     "partyLevelUp use " + std::to_string(price));
+        button->levelUp({{"Jewel", -price}});
     } else {
         return;
     }
     if (MenuScene* menuScene = MenuScene::running())
-        menuScene->stateUpdate();
+        menuScene->showGift(0, 0);
 }
 
 void CharacterLayer::tutorialEnd() {

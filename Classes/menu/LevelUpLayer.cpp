@@ -1,9 +1,9 @@
 #include "LevelUpLayer.h"
 
+#include "Arrow.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "LocalizedString.h"
-#include "MenuFigures.h"
 #include "MenuScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -50,8 +50,8 @@ void LevelUpLayer::enableButtons(const std::function<bool(engine::MenuItem*)>& k
             button->setEnabled(!keep || keep(button));
 }
 
-void LevelUpLayer::addArrow(int direction, float y) {
-    if (engine::Sprite* arrow = MenuFigures::arrow(direction)) {
+void LevelUpLayer::addArrow(arrowDirection direction, float y) {
+    if (Arrow* arrow = Arrow::create(direction)) {
         arrow->setPosition(engine::Director::instance().getWinSize().width / 2, y);
         addChild(arrow, 1, kArrowTag);
     }
@@ -66,7 +66,8 @@ void LevelUpLayer::tutorialStep(const char* textKey, AlertCallback next) {
                                                 alertTypeOk);
 }
 
-bool LevelUpLayer::pay(const char* key, int64_t price, const char* doneKey, const char* shortKey) {
+bool LevelUpLayer::confirmPrice(const char* key, int64_t price, const char* doneKey,
+                                const char* shortKey) {
     setControll(false);
     bool affordable = GameModel::getPPValue(key) >= price;
     engine::AudioEngine::instance().playEffect(affordable ? "System_Alert.wav"
@@ -74,7 +75,5 @@ bool LevelUpLayer::pay(const char* key, int64_t price, const char* doneKey, cons
     GameController::sharedInstance()->showAlert(
         alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
         LocalizedString(affordable ? doneKey : shortKey, ""), alertTypeOk);
-    if (affordable)
-        GameModel::addPPValue(key, -price);
     return affordable;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Arrow.h"
 #include "ZelkAlertView.h"
 #include "engine/scene/Layer.h"
 
@@ -31,11 +32,11 @@ class LevelUpLayer : public engine::Layer {
     void addButton(engine::MenuItem* button, int row, float rowHeight);
     // Every button enabled, or only those `keep` accepts.
     void enableButtons(const std::function<bool(engine::MenuItem*)>& keep);
-    void addArrow(int direction, float y);
+    void addArrow(arrowDirection direction, float y);
     // Shows the tutorial's next step over the page, which is locked until it is closed.
     void tutorialStep(const char* textKey, AlertCallback next);
-    // Takes `price` from the balance stored under `key` when it holds at least that much
-    // and says so; otherwise refuses with `shortKey`. Either way the page stays locked until
-    // the alert is closed.
-    bool pay(const char* key, int64_t price, const char* doneKey, const char* shortKey);
+    // Whether the balance stored under `key` holds at least `price`, said with `doneKey`, or
+    // refused with `shortKey`. Either way the page stays locked until the alert is closed;
+    // the caller stores the level with its payment.
+    bool confirmPrice(const char* key, int64_t price, const char* doneKey, const char* shortKey);
 };

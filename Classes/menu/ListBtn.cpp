@@ -41,6 +41,15 @@ engine::Node* ListBtn::addIcon(const char* picture, int tag, bool fromRight) {
     engine::Size size = getContentSize();
     icon->setPosition(fromRight ? size.width - inset : inset, size.height / 2);
     addChild(icon, 1, tag);
+    // The centred title is squeezed to stay clear of the icon, so a long area name is not
+    // written over by the new, cleared or boss mark.
+    if (auto* title = dynamic_cast<ScaleLabelBMFont*>(getChildByTag(kTitleTag))) {
+        float clear = size.width - 2 * (inset + icon->getContentSize().width / 2);
+        if (clear > 0 && clear < title->getLimitWidth()) {
+            title->setLimitWidth(clear);
+            title->updateLabel();
+        }
+    }
     return icon;
 }
 

@@ -4,7 +4,9 @@
 #include "CharacterLayer.h"
 #include "GameController.h"
 #include "GameModel.h"
+#include "MainScene.h"
 #include "PlayerStateBox.h"
+#include "PurchaseLayer.h"
 #include "SettingLayer.h"
 #include "SettingOtherLayer.h"
 #include "SettingScoreLayer.h"
@@ -32,6 +34,9 @@ constexpr int kTabMenuZOrder = 2;
 constexpr int kTabZOrder = 2;
 constexpr float kTabY = 50;
 constexpr float kStateUpdateDelay = 0.01f;
+// The in-page advertisement fits only the tall phone window, above the tabs.
+constexpr float kAdWindowHeight = 568;
+constexpr float kAdHeight = 110;
 
 constexpr layerState kTabPages[TabBtn::kTabCount] = {
     layerStateArea, layerStateSlot, layerStateCharacter, layerStatePurchase, layerStateSetting};
@@ -118,11 +123,38 @@ void MenuScene::stateUpdate() {
         box->refresh();
 }
 
+void MenuScene::showGift(int64_t gold, int64_t jewels) {
+    if (PlayerStateBox* box = stateBox())
+        box->setGift(gold, jewels);
+}
+
 void MenuScene::swithLayer(layerState state, int argument) {
     removeChildByTag(kPageTag);
     layerState_ = state;
     if (engine::Node* page = createPage(state, argument))
         addChild(page, kPageZOrder, kPageTag);
+    GameController* controller = GameController::sharedInstance();
+    controller->showAst(0, 1);
+    if (engine::Director::instance().getWinSize().height == kAdWindowHeight && showsInPageAd(state))
+        controller->showAst(kAdHeight, 0);
+}
+
+bool MenuScene::showsInPageAd(layerState state) {
+    switch (state) {
+        case layerStateCharacter:
+        case layerStateSlot:
+        case layerStateSetting:
+        case layerStateSound:
+        case layerStateScore:
+        case layerStateOther:
+            return true;
+        case layerStateArea:
+        case layerStateStage:
+        case layerStatePurchase:
+        case layerStateTreasure:
+            break;
+    }
+    return false;
 }
 
 engine::Node* MenuScene::createPage(layerState state, int argument) {
@@ -144,11 +176,11 @@ engine::Node* MenuScene::createPage(layerState state, int argument) {
         case layerStateOther:
             return SettingOtherLayer::create();
         case layerStatePurchase:
-            break;
+            return PurchaseLayer::create();
         case layerStateTreasure:
             return SettingTeasureLayer::create();
     }
-    engine::log("MenuScene: page %d is not in the game yet", static_cast<int>(state));
+    engine::log("MenuScene: no page %d", static_cast<int>(state));
     return nullptr;
 }
 
@@ -170,7 +202,7 @@ bool MenuScene::gameStart() {
 }
 
 void MenuScene::startBattle(int area, int stage) {
-    engine::log("MenuScene: the battle is not in the game yet (area %d, stage %d)", area, stage);
+    engine::Director::instance().replaceScene(MainScene::scene(area, stage));
 }
 
 void MenuScene::setBtnEnebled(bool enabled) {
@@ -203,6 +235,11 @@ void MenuScene::pressBtn(engine::Ref* sender) {
     if (!tab || gameStarting_)
         return;
     swithLayer(kTabPages[tab->getTabBtnIndex()], 0);
+}
+
+void MenuScene::backKeyPressed() {
+    // The game never ends itself: the platform side shows its exit advertisement and decides.
+    GameController::sharedInstance()->showBead();
 }
 
 bool MenuScene::touchBegan(engine::Touch* touch) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NodeState.h"
 #include "engine/scene/Layer.h"
 
@@ -52,6 +54,8 @@ class MenuScene : public engine::Layer, public NodeState {
     // On every visit: the first start opens area 0 to the player, later visits refresh.
     void stateCheck();
     void stateUpdate();
+    // The status box with a tutorial's gift shown on top of the stored balances.
+    void showGift(int64_t gold, int64_t jewels);
     // Spends a heart for a battle; false when none is left. Once it has said yes the tabs
     // stay off, so nothing can cancel a start already paid for.
     bool gameStart();
@@ -68,6 +72,7 @@ class MenuScene : public engine::Layer, public NodeState {
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     bool touchBegan(engine::Touch* touch) override;
+    void backKeyPressed() override;
 
     nlohmann::ordered_json describeState() const override;
 
@@ -76,6 +81,7 @@ class MenuScene : public engine::Layer, public NodeState {
 
   private:
     engine::Node* createPage(layerState state, int argument);
+    static bool showsInPageAd(layerState state);
     PlayerStateBox* stateBox();
     engine::Menu* tabMenu();
 

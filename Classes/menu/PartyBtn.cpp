@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "Character.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "LocalizedString.h"
-#include "MenuFigures.h"
 #include "MenuItemImageEx.h"
 #include "PartyData.h"
 #include "ScaleLabelBMFont.h"
@@ -57,7 +57,8 @@ bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
     float h = size.height;
     bool japanese = engine::Device::isJapanese();
     float figureWidth = 0;
-    if (engine::Sprite* figure = MenuFigures::companion(abilityType)) {
+    if (Character* figure =
+            Character::create(static_cast<charaVersion>(abilityType), charaDirectionFront, true)) {
         figure->setScale(0.8f);
         figureWidth = figure->getContentSize().width;
         figure->setPosition(0.6f * figureWidth, 0.4f * h);
@@ -96,11 +97,13 @@ void PartyBtn::setLabel(int tag, const std::string& text) {
         label->setString(text);
 }
 
-void PartyBtn::levelUp() {
+bool PartyBtn::levelUp(const GameModel::PPChanges& payment) {
+    if (!GameModel::setPartyLevel(abilityType_, level_ + 1, payment))
+        return false;
     ++level_;
     price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
-    GameModel::setPartyLevel(abilityType_, level_);
     labelRefresh();
+    return true;
 }
 
 void PartyBtn::labelRefresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameModel.h"
 #include "NodeState.h"
 #include "engine/ui/MenuItemImage.h"
 
@@ -28,8 +29,9 @@ class PartyBtn : public engine::MenuItemImage, public NodeState {
     virtual void setPrice(int price) { price_ = price; }
 
     void labelRefresh();
-    // One level more, stored at once; the jewels are the caller's business.
-    void levelUp();
+    // One level more, stored at once together with `payment` (what the level costs, as
+    // changes of the player's balances); false when nothing could be stored.
+    bool levelUp(const GameModel::PPChanges& payment = {});
 
     nlohmann::ordered_json describeState() const override;
 

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "GameController.h"
 #include "GameModel.h"
 #include "HeartRules.h"
 #include "LocalizedString.h"
-#include "MenuFigures.h"
+#include "Player.h"
 #include "ScaleLabelBMFont.h"
+#include "StatusMeter.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
@@ -45,17 +47,24 @@ void PlayerStateBox::refresh() {
     engine::Size size = getContentSize();
     float w = size.width;
     float h = size.height;
-    if (engine::Sprite* hero =
-            MenuFigures::hero(static_cast<int>(GameModel::getPPValue("PlayerColor")))) {
+    int64_t level = GameModel::getPPValue("Level");
+    if (Player* hero = Player::create(static_cast<int>(GameModel::getPPValue("PlayerColor")),
+                                      playerDirectionFront, true)) {
         hero->setScale(0.85f);
         hero->setPosition(w * 0.13f, h * 0.65f);
         addChild(hero, kContentZOrder, kHeroTag);
     }
-    ScaleLabelBMFont::addTo(this,
-                            format64("Level %lld", GameModel::getPPValue("Level") + 1).c_str(),
-                            "LevelUp_En.fnt", 60, 0.9f, {w * 0.13f, h * 0.15f}, kLevelTag, false);
+    ScaleLabelBMFont::addTo(this, format64("Level %lld", level + 1).c_str(), "LevelUp_En.fnt", 60,
+                            0.9f, {w * 0.13f, h * 0.15f}, kLevelTag, false);
     ScaleLabelBMFont::addTo(this, "EXP", "LevelUp.fnt", 20, 0.7f, {w * 0.29f, h * 0.7f},
                             kExpCaptionTag, false);
+    float nextLevelExp =
+        static_cast<float>(GameController::sharedInstance()->pointNextLevelExp(level + 1));
+    if (StatusMeter* exp = StatusMeter::create(kMeterVerExp, nextLevelExp,
+                                               static_cast<float>(GameModel::getPPValue("Exp")))) {
+        exp->setPosition(w * 0.5f, h * 0.7f);
+        addChild(exp, kContentZOrder, kExpMeterTag);
+    }
     ScaleLabelBMFont::addTo(this, LocalizedString("HEART_PRE_LBL", ""), "LevelUp.fnt", 20, 0.7f,
                             {w * 0.29f, h * 0.36f}, kHeartCaptionTag, false);
     ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", 80, 0.9f, {w * 0.5f, h * 0.1f}, kTimeLabelTag,
@@ -71,14 +80,22 @@ void PlayerStateBox::refresh() {
         jewel->setPosition(w * 0.75f, h * 0.72f);
         addChild(jewel, kContentZOrder, kJewelIconTag);
     }
-    ScaleLabelBMFont::addTo(this, format64("%lld", GameModel::getPPValue("Jewel")).c_str(),
+    ScaleLabelBMFont::addTo(this,
+                            format64("%lld", GameModel::getPPValue("Jewel") + jewelGift_).c_str(),
                             "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.7f}, kJewelLabelTag, true);
     if (engine::Sprite* gold = engine::Sprite::create("Icon_Gold.png")) {
         gold->setPosition(w * 0.75f, h * 0.36f);
         addChild(gold, kContentZOrder, kGoldIconTag);
     }
-    ScaleLabelBMFont::addTo(this, format64("%lld", GameModel::getPPValue("Gold")).c_str(),
+    ScaleLabelBMFont::addTo(this,
+                            format64("%lld", GameModel::getPPValue("Gold") + goldGift_).c_str(),
                             "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.35f}, kGoldLabelTag, true);
+}
+
+void PlayerStateBox::setGift(int64_t gold, int64_t jewels) {
+    goldGift_ = gold;
+    jewelGift_ = jewels;
+    refresh();
 }
 
 bool PlayerStateBox::touchChcek(engine::Point point) {
@@ -174,5 +191,7 @@ nlohmann::ordered_json PlayerStateBox::describeState() const {
             {"recoverTime", GameModel::getPPValue("RecoverTime")},
             {"level", GameModel::getPPValue("Level")},
             {"jewel", GameModel::getPPValue("Jewel")},
-            {"gold", GameModel::getPPValue("Gold")}};
+            {"gold", GameModel::getPPValue("Gold")},
+            {"goldGift", goldGift_},
+            {"jewelGift", jewelGift_}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "NodeState.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +13,7 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     static constexpr int kHeroTag = 2;
     static constexpr int kLevelTag = 11;
     static constexpr int kExpCaptionTag = 4;
+    static constexpr int kExpMeterTag = 5;
     static constexpr int kHeartCaptionTag = 6;
     static constexpr int kTimeLabelTag = 7;
     static constexpr int kFullHeartTag = 8;
@@ -24,6 +27,9 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     bool init() override;
 
     void refresh();
+    // Shows balances raised by what a tutorial step has just handed out; the gift is stored
+    // only with the level-up it pays for, so until then it lives in the box alone. Refreshes.
+    void setGift(int64_t gold, int64_t jewels);
     // True when the point (world coordinates) lies on the box; the hero hops then.
     bool touchChcek(engine::Point point);
     void playerJump();
@@ -43,4 +49,6 @@ class PlayerStateBox : public engine::Sprite, public NodeState {
     void countDown(float dt);
 
     int heartsShown_ = -1;
+    int64_t goldGift_ = 0;
+    int64_t jewelGift_ = 0;
 };

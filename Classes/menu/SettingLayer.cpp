@@ -1,5 +1,6 @@
 #include "SettingLayer.h"
 
+#include "GameController.h"
 #include "MenuScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
@@ -38,7 +39,7 @@ void SettingLayer::pressBtn(engine::Ref* sender) {
             addLayer(layerStateScore);
             break;
         case kReccomendTag:
-            engine::log("SettingLayer: recommended apps wait for the platform bridge");
+            GameController::sharedInstance()->showInterstitial(true);
             break;
         case kOtherTag:
             addLayer(layerStateOther);

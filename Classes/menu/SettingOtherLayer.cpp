@@ -1,5 +1,9 @@
 #include "SettingOtherLayer.h"
 
+#include <string>
+
+#include "GameConfig.h"
+#include "GameController.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -61,19 +65,31 @@ void SettingOtherLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SettingOtherLayer::reccomendApps() {
-    engine::log("SettingOtherLayer: the maker's page waits for the platform bridge");
+    GameController* controller = GameController::sharedInstance();
+    controller->openUrl(GameConfig::instance().getString("makerWebUrl") +
+                        "?la=" + controller->getCurrentLanguageStr());
 }
 
 void SettingOtherLayer::review() {
-    engine::log("SettingOtherLayer: the store review waits for the platform bridge");
+    GameController::sharedInstance()->openUrl(
+        GameConfig::instance().getString(isApple() ? "reviewUrlIos" : "reviewUrlAndroid"));
 }
 
 void SettingOtherLayer::bug() {
-    engine::log("SettingOtherLayer: the support mail waits for the platform bridge");
+    GameController* controller = GameController::sharedInstance();
+    std::string version = controller->getAppVersion();
+    std::string subject = (isApple() ? "iOS ver " : "Android ver ") + version + " Kavosta";
+    std::string encoded = GameController::urlEncode(subject);
+    engine::log("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
+    controller->openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
+                        "?subject=" + encoded);
 }
 
 void SettingOtherLayer::line() {
-    if (!isApple())
+    std::string scheme = GameConfig::instance().getString("messengerShareScheme");
+    if (!isApple() || scheme.empty())
         return;
-    engine::log("SettingOtherLayer: the messenger share waits for the platform bridge");
+    GameController::sharedInstance()->openUrl(
+        scheme + "msg/text/" +
+        GameController::urlEncode(GameConfig::instance().getString("messengerShareText")));
 }

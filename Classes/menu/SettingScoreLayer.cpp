@@ -1,6 +1,7 @@
 #include "SettingScoreLayer.h"
 
-#include "engine/base/Log.h"
+#include "GameConfig.h"
+#include "GameController.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItem.h"
 
@@ -21,6 +22,12 @@ bool SettingScoreLayer::init() {
 void SettingScoreLayer::pressBtn(engine::Ref* sender) {
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    if (item && (item->getTag() == kLevelTag || item->getTag() == kEndlessTag))
-        engine::log("SettingScoreLayer: leaderboards wait for the platform bridge");
+    if (!item)
+        return;
+    if (item->getTag() == kLevelTag)
+        GameController::sharedInstance()->showScore(
+            GameConfig::instance().getString("leaderboardLevelId"));
+    else if (item->getTag() == kEndlessTag)
+        GameController::sharedInstance()->showScore(
+            GameConfig::instance().getString("leaderboardEndlessId"));
 }

@@ -8,6 +8,13 @@
 #include "engine/core/Director.h"
 #include "engine/ui/Menu.h"
 
+namespace {
+
+// What the tutorial hands out for its first level-up.
+constexpr int64_t kTutorialGold = 30;
+
+}  // namespace
+
 SlotLayer* SlotLayer::create() {
     auto* layer = new SlotLayer();
     return engine::finishCreate(layer, layer->init());
@@ -33,8 +40,10 @@ bool SlotLayer::isTutorial() {
 
 void SlotLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    if (!isTutorial())
+    if (!isTutorial()) {
+        GameController::sharedInstance()->showInterstitial(false);
         return;
+    }
     setControll(false);
     GameController::sharedInstance()->showAlert(alertCallback(&SlotLayer::tutorialLevelUp), nullptr,
                                                 this, LocalizedString("TUTORIAL_SLOT_LEVEL", ""),
@@ -42,10 +51,12 @@ void SlotLayer::onEnterTransitionDidFinish() {
 }
 
 void SlotLayer::tutorialLevelUp() {
-    addArrow(2, engine::Director::instance().getWinSize().height - 120);
+    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 120);
     setControll(true);
-    if (MenuScene* menuScene = MenuScene::running())
+    if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
+        menuScene->showGift(kTutorialGold, 0);
+    }
     enableButtons([](engine::MenuItem* item) {
         auto* button = dynamic_cast<SlotLevelUpBtn*>(item);
         return button && button->getSlotMarkNum() == slotMarkWeakAtack;
@@ -56,22 +67,24 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<SlotLevelUpBtn*>(sender);
     if (!button)
         return;
+    int64_t price = button->getPrice();
     if (isTutorial()) {
-        // The tutorial's first level is a gift: the gold it hands out pays exactly that price,
-        // so nothing is stored but the level, and a restart can neither repeat nor lose it.
+        // The tutorial's gold is stored with the level it pays for, in one step, so leaving
+        // before the level-up neither keeps it nor hands it out again on the next visit;
+        // until then the status box alone shows it.
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
-        button->levelUp();
-    } else if (pay("Gold", button->getPrice(), "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
-        button->levelUp();
+        button->levelUp({{"Gold", kTutorialGold - price}});
+    } else if (confirmPrice("Gold", price, "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
+        button->levelUp({{"Gold", -price}});
     } else {
         return;
     }
     if (MenuScene* menuScene = MenuScene::running())
-        menuScene->stateUpdate();
+        menuScene->showGift(0, 0);
 }
 
 void SlotLayer::tutorialParty() {
-    addArrow(0, 110);
+    addArrow(arrowDirectionDown, 110);
     setControll(true);
     menu()->setTouchEnabled(false);
     if (MenuScene* menuScene = MenuScene::running())

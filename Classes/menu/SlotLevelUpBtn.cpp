@@ -4,9 +4,9 @@
 
 #include "GameController.h"
 #include "GameModel.h"
-#include "MenuFigures.h"
 #include "MenuItemImageEx.h"
 #include "ScaleLabelBMFont.h"
+#include "SlotMark.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool SlotLevelUpBtn::initWithTarget(engine::Ref* target, engine::MenuHandler sel
     engine::Size size = getContentSize();
     float w = size.width;
     float h = size.height;
-    if (engine::Sprite* mark = MenuFigures::slotMark(kind)) {
+    if (SlotMark* mark = SlotMark::create(kind, 0)) {
         mark->setPosition(0.1f * w, 0.5f * h);
         addChild(mark, 1, kMarkTag);
     }
@@ -94,10 +94,16 @@ void SlotLevelUpBtn::labelRefresh() {
         label->setString(text);
 }
 
-void SlotLevelUpBtn::levelUp() {
-    if (const char* key = levelKey(slotMarkNum_))
-        GameModel::addPPValue(key, 1);
+bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment) {
+    const char* key = levelKey(slotMarkNum_);
+    if (!key)
+        return false;
+    GameModel::PPChanges changes = payment;
+    changes.emplace_back(key, 1);
+    if (!GameModel::addPPValues(changes))
+        return false;
     labelRefresh();
+    return true;
 }
 
 nlohmann::ordered_json SlotLevelUpBtn::describeState() const {

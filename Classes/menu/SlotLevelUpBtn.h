@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "GameModel.h"
 #include "NodeState.h"
 #include "SlotMarks.h"
 #include "engine/ui/MenuItemImage.h"
@@ -27,8 +28,9 @@ class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
     // The gold the next level costs; 0 for a mark without levels.
     int64_t getPrice() const;
     void labelRefresh();
-    // One level more, stored at once; the gold is the caller's business.
-    void levelUp();
+    // One level more, stored at once together with `payment` (what the level costs, as
+    // changes of the player's balances); false when nothing could be stored.
+    bool levelUp(const GameModel::PPChanges& payment = {});
 
     // The stored key of a mark's level, or null for the seven.
     static const char* levelKey(slotMarks kind);

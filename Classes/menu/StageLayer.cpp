@@ -1,5 +1,6 @@
 #include "StageLayer.h"
 
+#include "Arrow.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "HeartRules.h"
@@ -75,6 +76,20 @@ void StageLayer::addBackButton() {
     }
 }
 
+void StageLayer::onEnter() {
+    ScrollViewLayer::onEnter();
+    if (!GameModel::getStageDataClearFlag(0, 0))
+        tutorialFirstStage();
+}
+
+void StageLayer::tutorialFirstStage() {
+    if (Arrow* arrow = Arrow::create(arrowDirectionUp)) {
+        engine::Size page = getContentSize();
+        arrow->setPosition(page.width / 2, 0.63f * page.height);
+        addChild(arrow, 1, kArrowTag);
+    }
+}
+
 void StageLayer::pressBtn(engine::Ref* sender) {
     auto* stage = dynamic_cast<StageBtn*>(sender);
     MenuScene* menu = MenuScene::running();
@@ -108,6 +123,7 @@ void StageLayer::recoverHeart() {
                               LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
         return;
     }
+    controller->trackEvent("useJewel", "recoverHeart", "recoverHeart");
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
     controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
                           LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);

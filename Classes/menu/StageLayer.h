@@ -28,8 +28,12 @@ class StageLayer : public ScrollViewLayer, public NodeState {
     void recoverHeart();
     void pressBackBtn(engine::Ref* sender);
     void alertCallBack();
+    // Points a first-time player at stage 1-1.
+    void tutorialFirstStage();
     // The list, the back button and the tabs together.
     void setControll(bool enabled) override;
+
+    void onEnter() override;
 
     nlohmann::ordered_json describeState() const override;
 

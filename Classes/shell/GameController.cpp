@@ -1,6 +1,7 @@
 #include "GameController.h"
 
 #include "GameModel.h"
+#include "JewelPack.h"
 #include "ZelkAdLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "engine/core/Clock.h"
@@ -52,6 +53,7 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
+    JewelPack::creditLatePurchases();
     return true;
 }
 

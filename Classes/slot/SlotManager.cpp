@@ -65,7 +65,7 @@ void SlotManager::slotJudge() {
         engine::log("SlotManager::slotJudge: the top layer is not a battle; the turn ends here");
         return;
     }
-    battle->setTouchEnabled(false);
+    battle->setBattleTouchEnabled(false);
     if (sevenLines == 0) {
         battle->runAction(
             engine::Sequence::create(engine::DelayTime::create(kAttackDelay),

@@ -81,32 +81,29 @@ std::string DevServerTest::registerUser() {
     return json(response)["content"].value("user_id", "");
 }
 
+DevServerClient DevServerTest::adminClient() const {
+    return DevServerClient(server->getAddress()["port"].get<int>(), server->getCaFile(),
+                           kAdminToken);
+}
+
 DevServerTest::AdminReply DevServerTest::admin(const std::string& method, const std::string& path,
                                                const nlohmann::json& body) {
-    return adminRaw(method, path, body.is_null() ? "" : body.dump(), "application/json");
+    AdminReply reply = adminClient().admin(method, path, body);
+    EXPECT_NE(reply.status, 0) << method << " " << path;
+    return reply;
 }
 
 DevServerTest::AdminReply DevServerTest::putIcon(std::int64_t appId, const std::string& bytes) {
-    return adminRaw("PUT", "/admin/apps/" + std::to_string(appId) + "/icon", bytes, "image/png");
+    return adminClient().putIcon(appId, bytes);
 }
 
 DevServerTest::AdminReply DevServerTest::adminRaw(const std::string& method,
                                                   const std::string& path,
                                                   const std::string& payload,
                                                   const char* contentType) {
-    httplib::SSLClient client("127.0.0.1", server->getAddress()["port"].get<int>());
-    client.set_ca_cert_path(server->getCaFile().c_str());
-    client.enable_server_certificate_verification(true);
-    httplib::Headers headers = {{devserver::DevServer::kAdminTokenHeader, kAdminToken}};
-    httplib::Result result = method == "GET"      ? client.Get(path.c_str(), headers)
-                             : method == "DELETE" ? client.Delete(path.c_str(), headers)
-                             : method == "PUT"
-                                 ? client.Put(path.c_str(), headers, payload, contentType)
-                                 : client.Post(path.c_str(), headers, payload, contentType);
-    EXPECT_TRUE(result) << method << " " << path;
-    if (!result)
-        return {};
-    return {result->status, nlohmann::json::parse(result->body, nullptr, false)};
+    AdminReply reply = adminClient().adminRaw(method, path, payload, contentType);
+    EXPECT_NE(reply.status, 0) << method << " " << path;
+    return reply;
 }
 
 std::vector<nlohmann::json> DevServerTest::logEntries() const {

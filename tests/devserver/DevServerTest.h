@@ -11,6 +11,7 @@
 
 #include "DevServer.h"
 #include "engine/net/HttpRequest.h"
+#include "support/DevServerClient.h"
 #include "support/HttpResponseCollector.h"
 
 // A development server on a free loopback port with its state in a fresh temporary folder,
@@ -38,10 +39,7 @@ class DevServerTest : public ::testing::Test {
     // A registered user id.
     std::string registerUser();
 
-    struct AdminReply {
-        int status = 0;
-        nlohmann::json body;
-    };
+    using AdminReply = DevServerClient::Reply;
     AdminReply admin(const std::string& method, const std::string& path,
                      const nlohmann::json& body = nullptr);
     AdminReply putIcon(std::int64_t appId, const std::string& bytes);
@@ -54,5 +52,7 @@ class DevServerTest : public ::testing::Test {
     std::unique_ptr<devserver::DevServer> server;
 
   private:
+    DevServerClient adminClient() const;
+
     HttpResponseCollector collector_;
 };

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "EngineTest.h"
+#include "engine/action/ActionManager.h"
 #include "engine/action/Animate.h"
 #include "engine/action/Animation.h"
 #include "engine/action/Blink.h"
@@ -258,6 +259,35 @@ TEST_F(EngineTest, MemberCallBackKeepsItsTargetAliveUntilTheActionGoes) {
     runFrames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(alive);
+}
+
+// A node outside the tree whose idle call-back holds it: only stopping its actions frees it,
+// and that must not pull the manager's bookkeeping out from under the stop.
+TEST_F(EngineTest, StoppingTheActionThatHoldsItsNodeLastFreesTheNodeSafely) {
+    runScene();
+    struct Idle : Node {
+        explicit Idle(bool* alive) : alive_(alive) { *alive_ = true; }
+        ~Idle() override { *alive_ = false; }
+        void start() {}
+        bool* alive_;
+    };
+    ActionManager* actions = director().getActionManager();
+    for (bool stopAll : {false, true}) {
+        bool alive = false;
+        auto* node = new Idle(&alive);
+        node->runAction(
+            Sequence::create(DelayTime::create(5), CallFunc::create(node, &Idle::start)));
+        node->runAction(DelayTime::create(5));
+        node->release();
+        runFrames(1);
+        ASSERT_TRUE(alive) << "held by its call-back";
+        if (stopAll)
+            actions->removeAllActions();
+        else
+            actions->removeAllActionsFromTarget(node);
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(actions->numberOfRunningActionsInTarget(node), 0u);
+    }
 }
 
 TEST_F(EngineTest, RemoveSelfEndsTheSequenceItIsPartOf) {

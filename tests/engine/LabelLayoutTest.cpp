@@ -147,11 +147,21 @@ TEST_F(LabelLayout, BreaksBetweenLettersWhenAsked) {
         float width;
         std::vector<std::u32string> lines;
     };
+    // 25 points hold five letters or two kana.
     const std::vector<Case> cases = {
-        {"ABCDEFGH", 25, {U"ABCDE", U"FGH"}},
-        {"あいうえお", 25, {U"あい", U"うえ", U"お"}},
-        {"ABCDE FGH", 25, {U"ABCDE", U"FGH"}},
+        // Words that fit a line move whole to the next one.
+        {"AB CDE FG", 25, {U"AB", U"CDE", U"FG"}},
         {"ABC DE", 20, {U"ABC", U"DE"}},
+        {"ABCDE FGH", 25, {U"ABCDE", U"FGH"}},
+        // A word wider than the width runs on from where it stands and breaks inside.
+        {"ABCDEFGH", 25, {U"ABCDE", U"FGH"}},
+        {"AB CDEFGHIJ K", 25, {U"ABCD", U"EFGHI", U"JK"}},
+        // Text without spaces breaks between any characters.
+        {"あいうえお", 25, {U"あい", U"うえ", U"お"}},
+        {"ABあいう", 25, {U"ABあ", U"いう"}},
+        // Newlines stay breaks of their own; spaces at a break vanish.
+        {"AB\nCDEFGH IJ", 25, {U"AB", U"CDEFG", U"HIJ"}},
+        {"AB   CDE", 15, {U"AB", U"CDE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,9 +1,11 @@
 #include "MenuDrawingFixture.h"
+#include "engine/render/ClippingRectNode.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "engine/ui/NineSliceSprite.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TrueTypeLabel.h"
 #include "engine/ui/WidgetLookup.h"
 
@@ -75,6 +77,45 @@ TEST_F(MenuItemLookup, PrefersTheItemOnTopAndTheToggleAroundASubItem) {
     EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "BGM"), toggle);
     alertMenu->setVisible(false);
     EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "BGM"), below);
+}
+
+TEST_F(MenuItemLookup, SkipsItemsAClippingAncestorCutsAway) {
+    // A list of two rows in a view of one row: the second row is scrolled out of sight.
+    ScrollView* view = ScrollView::create(Size(100, 40));
+    view->setPosition(Point(20, 100));
+    view->setContentSize(Size(100, 80));
+    view->setContentOffset(Point(0, 0));
+    Menu* list = Menu::create();
+    list->setPosition(Point(0, 0));
+    MenuItem* first = captioned(LabelBMFont::create("OK", "caption.fnt"), Point(50, 20));
+    MenuItem* second = captioned(LabelBMFont::create("KO", "caption.fnt"), Point(50, 60));
+    list->addChild(first);
+    list->addChild(second);
+    view->addChild(list, 1, 1);
+    scene->addChild(view);
+
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "OK"), first);
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KO"), nullptr);
+    view->setContentOffset(Point(0, -40));
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "OK"), nullptr);
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KO"), second);
+    view->setClippingToBounds(false);
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "OK"), first);
+
+    // A clipping node as well, and only where the item's centre is.
+    ClippingRectNode* clip = ClippingRectNode::create(Rect(0, 0, 60, 60));
+    clip->setPosition(Point(300, 300));
+    Menu* clipped = Menu::create();
+    clipped->setPosition(Point(0, 0));
+    MenuItem* edge = captioned(LabelBMFont::create("KOK", "caption.fnt"), Point(55, 30));
+    clipped->addChild(edge);
+    clip->addChild(clipped);
+    scene->addChild(clip);
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KOK"), edge) << "its centre is in view";
+    edge->setPosition(Point(70, 30));
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KOK"), nullptr);
+    clip->setClippingEnabled(false);
+    EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KOK"), edge);
 }
 
 TEST_F(MenuItemLookup, TypingGoesToTheFocusedOrTheOnlyEditBox) {

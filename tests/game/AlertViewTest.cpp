@@ -7,6 +7,7 @@
 #include "ZelkAlertView.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
@@ -149,4 +150,34 @@ TEST_F(AlertViewTest, ACallbackMayOpenTheNextAlert) {
     tapButton("CANCEL");
     EXPECT_EQ(owner().events, (std::vector<std::string>{"next", "cancel"}));
     EXPECT_FALSE(owner().alertStillOpen());
+}
+
+TEST_F(AlertViewTest, ALongTextShrinksToEndAboveTheButtonsAndAShortOneKeepsItsSize) {
+    const std::string longText =
+        "Your party has fallen...\nUse 1 jewel to keep fighting?\nYou "
+        "have 4 jewels. And this line makes it longer still.";
+    for (const std::string& text : {std::string("Sure?"), longText}) {
+        GameController::sharedInstance()->showAlert(nullptr, nullptr, owner_, text,
+                                                    alertTypeOkCancel);
+        auto* alert = dynamic_cast<ZelkAlertView*>(owner().getChildren().back());
+        ASSERT_NE(alert, nullptr);
+        engine::Node* box = alert->getChildByTag(ZelkAlertView::kBoxTag);
+        engine::Node* message = nullptr;
+        for (engine::Node* child : box->getChildren())
+            if (dynamic_cast<engine::LabelBMFont*>(child))
+                message = child;
+        ASSERT_NE(message, nullptr);
+        float buttonsTop = 0;
+        for (engine::Node* button : box->getChildByTag(ZelkAlertView::kMenuTag)->getChildren())
+            buttonsTop =
+                std::max(buttonsTop, button->getPositionY() + button->getContentSize().height / 2);
+        const float bottom =
+            message->getPositionY() - message->getContentSize().height * message->getScaleY();
+        EXPECT_GT(bottom, buttonsTop) << text;
+        if (text == "Sure?")
+            EXPECT_FLOAT_EQ(message->getScaleX(), 0.9f);
+        else
+            EXPECT_LT(message->getScaleX(), 0.9f);
+        owner().removeChild(alert, true);
+    }
 }

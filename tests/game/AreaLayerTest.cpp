@@ -3,11 +3,13 @@
 
 #include "AreaBtn.h"
 #include "AreaLayer.h"
+#include "GameController.h"
 #include "GameModel.h"
+#include "MainScene.h"
 #include "MenuEx.h"
 #include "MenuTest.h"
+#include "SlotMark.h"
 #include "StageLayer.h"
-#include "engine/base/Log.h"
 #include "engine/ui/WidgetLookup.h"
 
 namespace {
@@ -88,12 +90,17 @@ TEST_F(AreaLayerTest, TheEndlessButtonComesOnlyAfterTheLastAreaIsCleared) {
     EXPECT_FLOAT_EQ(endless->getPositionY(), 20 * height + height / 2);
     EXPECT_EQ(list->getChildren().size(), 21u);
 
-    std::vector<std::string> lines;
-    engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    int sevens = 0;
+    for (engine::Node* child : endless->getChildren())
+        if (auto* mark = dynamic_cast<SlotMark*>(child);
+            mark && mark->getMarkNum() == slotMarkSeven)
+            ++sevens;
+    EXPECT_EQ(sevens, 3);
+
     ASSERT_TRUE(tapText("ENDLESS MODE"));
-    engine::setLogSink(nullptr);
+    runSeconds(0.1);
     EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
-    EXPECT_TRUE(menu()->isGameStarting());
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "MenuScene: the battle is not in the game yet (area 777, stage 777)"}));
+    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(battle->getIsEndless());
 }

@@ -5,8 +5,11 @@
 #include "GameModel.h"
 #include "MenuTest.h"
 #include "PartyBtn.h"
+#include "PlayerStateBox.h"
 #include "TabBtn.h"
+#include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -23,6 +26,15 @@ class CharacterLayerTest : public MenuTest {
             if (auto* button = dynamic_cast<PartyBtn*>(child); button->getAbilityType() == type)
                 return button;
         return nullptr;
+    }
+    std::string jewelsShown() {
+        // The level label shares the jewel label's tag; the jewels are the later child.
+        std::string text;
+        for (engine::Node* child : menu()->getChildByTag(MenuScene::kStateBoxTag)->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelBMFont*>(child);
+                label && child->getTag() == PlayerStateBox::kJewelLabelTag)
+                text = label->getString();
+        return text;
     }
 };
 
@@ -80,6 +92,15 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     openParty();
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
     ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(jewelsShown(), "3") << "the tutorial's jewel is shown";
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 2) << "but stored only with the level it buys";
+
+    // Leaving here (the game killed, the menu built anew) neither keeps nor doubles it.
+    engine::Director::instance().replaceScene(MenuScene::scene());
+    runSeconds(0.1);
+    openParty();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(jewelsShown(), "3");
     EXPECT_NE(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_FALSE(companion(1)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
@@ -88,6 +109,7 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     EXPECT_EQ(GameModel::getPartyLevel(0), 1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 2 + 3) << "stored with the level-up";
     EXPECT_EQ(GameModel::getPPValue("Gold"), 40 + 5000);
+    EXPECT_EQ(jewelsShown(), "5");
     EXPECT_EQ(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_TRUE(companion(1)->isEnabled());
 

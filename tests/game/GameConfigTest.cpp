@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -72,6 +73,15 @@ TEST_F(GameConfigTest, KavostaConfigNamesAnotherFile) {
     std::ofstream(other) << R"({"gameWebUrl": "https://other.invalid/"})";
     setenv("KAVOSTA_CONFIG", other.c_str(), 1);
     EXPECT_EQ(reloaded().getString("gameWebUrl"), "https://other.invalid/");
+
+    // A relative name is the file beside the working folder, never one on the search paths.
+    writeResource("other.json", R"({"gameWebUrl": "https://resources.invalid/"})");
+    std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(dataDir());
+    setenv("KAVOSTA_CONFIG", "other.json", 1);
+    std::string relative = reloaded().getString("gameWebUrl");
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(relative, "https://other.invalid/");
 }
 
 // The shipped file sets every key the game knows, with the type the game reads.

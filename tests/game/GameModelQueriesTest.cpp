@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <string>
 #include <vector>
 
@@ -93,6 +95,34 @@ TEST_F(GameModelQueries, PartyLevelsByAbilityType) {
     EXPECT_EQ(GameModel::getPartyLevel(3), 12);
     EXPECT_EQ(GameModel::getPartyLevel(2), 0);
     EXPECT_EQ(queryInteger("SELECT count(*) FROM PartyData"), 4);
+}
+
+// A level-up and what it costs or earns are one write: with the file locked by another
+// writer neither lands, afterwards both do.
+TEST_F(GameModelQueries, ALevelAndItsBalancesAreStoredTogetherOrNotAtAll) {
+    GameModel::setPPValue("Jewel", 4);
+    GameModel::setPPValue("Gold", 10);
+    const GameModel::PPChanges payment = {{"Jewel", -3}, {"Gold", 5000}};
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(databasePath().string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(GameModel::setPartyLevel(0, 1, payment));
+    EXPECT_FALSE(GameModel::addPPValues({{"WeakAtackLevel", 1}, {"Gold", -30}}));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(GameModel::getPartyLevel(0), 0);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 4);
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 10);
+    EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 0);
+
+    EXPECT_TRUE(GameModel::setPartyLevel(0, 1, payment));
+    EXPECT_TRUE(GameModel::addPPValues({{"WeakAtackLevel", 1}, {"Gold", -30}}));
+    EXPECT_EQ(GameModel::getPartyLevel(0), 1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 4980);
+    EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
+    EXPECT_FALSE(GameModel::setPartyLevel(9, 1, payment)) << "no such companion";
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 1);
 }
 
 TEST_F(GameModelQueries, MissingRowsReadZeroAndAreNeverWritten) {

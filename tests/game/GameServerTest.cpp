@@ -1,12 +1,13 @@
 #include "GameServerTest.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
 #include "GameConfig.h"
 #include "GameModel.h"
-#include "Script.h"
-#include "ScriptRunner.h"
+#include "WaitNetwork.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/SettingsStore.h"
@@ -16,10 +17,16 @@ namespace {
 std::vector<uint8_t> pngOf(int width, int height) {
     engine::Image image(width, height,
                         std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 200));
-    std::string path = std::filesystem::temp_directory_path() / "kavosta-icon.png";
+    // Tests run in parallel processes: each picture gets a file of its own.
+    std::string path = std::filesystem::temp_directory_path() /
+                       ("kavosta-icon-" + std::to_string(::getpid()) + "-" + std::to_string(width) +
+                        "x" + std::to_string(height) + ".png");
     image.savePng(path);
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+    return bytes;
 }
 
 }  // namespace
@@ -110,11 +117,7 @@ std::vector<GameServerTest::Received> GameServerTest::received(const std::string
 }
 
 void GameServerTest::waitNetwork() {
-    Script script;
-    std::string error;
-    ASSERT_TRUE(Script::parse("wait-network 20\n", script, error)) << error;
-    ScriptRunner runner(backend());
-    EXPECT_TRUE(runner.run(script, error)) << error;
+    ::waitNetwork(backend());
 }
 
 void GameServerTest::startRegisteredMenu(const std::string& userId) {

@@ -1,8 +1,12 @@
 #include "AreaLayer.h"
+#include "Arrow.h"
+#include "GameController.h"
 #include "GameModel.h"
+#include "MainScene.h"
 #include "MenuTest.h"
 #include "PlayerStateBox.h"
 #include "SlotLayer.h"
+#include "StageLayer.h"
 #include "TabBtn.h"
 #include "ZelkAlertView.h"
 #include "engine/core/Clock.h"
@@ -22,6 +26,13 @@ class MenuSceneTest : public MenuTest {
     void tapTab(tabBtnIndex index) {
         tap(engine::Point(index * 64 + 32, 75));
         runSeconds(0.1);
+    }
+    // The arrow shares its tag with the page's list, so it is looked for by its class.
+    static bool hasArrow(engine::Node* page) {
+        for (engine::Node* child : page->getChildren())
+            if (dynamic_cast<Arrow*>(child) && child->getTag() == AreaLayer::kArrowTag)
+                return true;
+        return false;
     }
     bool alertShown(engine::Node* parent) {
         for (engine::Node* child : parent->getChildren())
@@ -44,6 +55,18 @@ TEST_F(MenuSceneTest, AFirstStartOpensTheAreaListAndTheTutorial) {
     ASSERT_TRUE(tapText("OK"));
     EXPECT_FALSE(alertShown(page<AreaLayer>()));
     EXPECT_FALSE(tab(tabBtnIndexSlot)->isEnabled()) << "only the list leads on";
+    EXPECT_TRUE(hasArrow(page<AreaLayer>())) << "pointing at the first area";
+
+    ASSERT_TRUE(tapText("Stage1. Greenwood Meadow"));
+    ASSERT_NE(page<StageLayer>(), nullptr);
+    EXPECT_TRUE(hasArrow(page<StageLayer>())) << "pointing at stage 1-1";
+    ASSERT_TRUE(tapText("Stage 1 - 1"));
+    runSeconds(0.1);
+    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getAreaNum(), 0);
+    EXPECT_EQ(battle->getStageNum(), 0);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
 }
 
 TEST_F(MenuSceneTest, LaterVisitsOpenOnTheSlotPageAndTheTabsSwitchPages) {

@@ -23,11 +23,12 @@ class Shop : public ZelkInAppPurchaseRecieverDelegate {
     std::vector<std::string> heard;
 };
 
-// The receiver is the process's one; each test uses its own product ids and leaves no
-// delegate, handler or kept result behind.
+// The receiver is the process's one; each test uses its own product ids, starts without the
+// game's handler and leaves no delegate, handler or kept result behind.
 class PurchaseRecieverTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        reciever_->setUnclaimedHandler(nullptr);
         engine::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
     }
     void TearDown() override {

@@ -4,28 +4,13 @@
 
 #include "FreshDataDirTest.h"
 #include "GameConfig.h"
-#include "ZelkBaseJSONLoader.h"
-#include "ZelkJSON.h"
+#include "NameSheetLoader.h"
 #include "ZelkNetworking.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/String.h"
 #include "support/HttpLoopbackServer.h"
 
 namespace {
-
-// A loader that keeps the first row's "name" of each sheet it gets.
-class NameSheetLoader : public ZelkBaseJSONLoader {
-  public:
-    static NameSheetLoader* create(const std::string& sheetName) {
-        auto* loader = new NameSheetLoader();
-        return engine::finishCreate(loader, loader->initWithSheetName(sheetName));
-    }
-    void loadJSON(ZelkJSON* json) override {
-        ZelkJSON* row = json->getJSONAtIndex(0);
-        names.push_back(row ? row->getString("name")->getString() : "");
-    }
-    std::vector<std::string> names;
-};
 
 class SheetLoaderTest : public FreshDataDirTest {
   protected:

@@ -3,10 +3,13 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "MenuTest.h"
+#include "PlayerStateBox.h"
 #include "SlotLayer.h"
 #include "SlotLevelUpBtn.h"
 #include "TabBtn.h"
+#include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -19,6 +22,10 @@ class SlotLayerTest : public MenuTest {
                 button->getSlotMarkNum() == kind)
                 return button;
         return nullptr;
+    }
+    std::string goldShown() {
+        return labelText(menu()->getChildByTag(MenuScene::kStateBoxTag),
+                         PlayerStateBox::kGoldLabelTag);
     }
 };
 
@@ -67,11 +74,20 @@ TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
     GameModel::setPPValue("Gold", 7);
     startMenu();
     ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(goldShown(), "37") << "the gift is shown";
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "but stored only with the level it buys";
+
+    // Leaving here (the game killed, the menu built anew) neither keeps nor doubles it.
+    engine::Director::instance().replaceScene(MenuScene::scene());
+    runSeconds(0.1);
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(goldShown(), "37");
     EXPECT_FALSE(mark(slotMarkNormalAtack)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
     ASSERT_TRUE(tapText("30 G"));
     EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
-    EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift pays the price; nothing to lose";
+    EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift paid the price";
+    EXPECT_EQ(goldShown(), "7");
     ASSERT_TRUE(tapText("OK"));
     EXPECT_NE(page<SlotLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     for (int index = 0; index < TabBtn::kTabCount; ++index)

@@ -1,5 +1,6 @@
 #include "SlotTestFixture.h"
 
+#include "MarksInView.h"
 #include "SlotManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -43,16 +44,7 @@ void SlotTest::run(double seconds) {
 
 void SlotTest::setWindow(const std::string& left, const std::string& centre,
                          const std::string& right) {
-    auto marks = [](const std::string& kinds) {
-        engine::Array* array = engine::Array::create();
-        for (char kind : kinds)
-            array->addObject(engine::String::create(std::string(1, kind)));
-        return array;
-    };
-    SlotManager* model = SlotManager::sharedInstance();
-    model->setLeftMarkArray(marks(left));
-    model->setCenterMarkArray(marks(centre));
-    model->setRightMarkArray(marks(right));
+    setMarksInView(left, centre, right);
 }
 
 int SlotTest::playedCount(const std::string& file) const {

@@ -1,11 +1,15 @@
+#include "GameController.h"
 #include "GameModel.h"
+#include "MainScene.h"
 #include "MenuTest.h"
 #include "StageLayer.h"
 #include "TabBtn.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/WidgetLookup.h"
 
 namespace {
 
@@ -85,15 +89,26 @@ TEST_F(StageLayerTest, CancellingTheRefillChangesNothingAndGivesTheTabsBack) {
 
 TEST_F(StageLayerTest, AStageStartsOnceForOneHeartAndLocksThePage) {
     openStages();
-    ASSERT_TRUE(tapText("Stage 1 - 2"));
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    engine::Point stage = engine::WidgetLookup::worldCentre(
+        engine::WidgetLookup::menuItemWithText(scene, "Stage 1 - 2"));
+    engine::Point back =
+        engine::WidgetLookup::worldCentre(engine::WidgetLookup::menuItemWithText(scene, "< BACK"));
+    tap(stage);
     EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
     EXPECT_TRUE(menu()->isGameStarting());
     EXPECT_FALSE(tabsEnabled());
     EXPECT_FALSE(backEnabled());
-    EXPECT_TRUE(tapText("Stage 1 - 2"));
-    EXPECT_TRUE(tapText("< BACK"));
-    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    tap(stage);
+    tap(back);
     EXPECT_EQ(menu()->getLayerState(), layerStateStage);
+
+    runSeconds(0.6);
+    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    ASSERT_NE(battle, nullptr) << "half a second after the tap";
+    EXPECT_EQ(battle->getAreaNum(), 0);
+    EXPECT_EQ(battle->getStageNum(), 1);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
     EXPECT_EQ(countEffect("System_GameStart.wav"), 1);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,22 @@ class BattleScenario : public ::testing::Test {
         return runKavosta(arguments);
     }
 
+    // One integer from the game's database file, or -1 when the query finds nothing.
+    int64_t queryInteger(const std::string& sql) const {
+        int64_t value = -1;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                value = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+
     nlohmann::json readJson(const std::string& name) const {
         std::ifstream in(path(name));
         return nlohmann::json::parse(in, nullptr, false);
@@ -64,9 +81,10 @@ nlohmann::json battleState(const nlohmann::json& scene) {
 
 }  // namespace
 
-// A fresh player's stage 1-1: three waves, a hint before each, forced spins. A fresh
-// player's symbols are worth 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
-TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
+// A fresh player's stage 1-1 on an Android phone: three waves, a hint before each, forced
+// spins, the result box and its OK back to the menu. A fresh player's symbols are worth
+// 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
+TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards) {
     const std::string script =
         "wait 0.5\n"
         "dump " +
@@ -103,9 +121,18 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
         "dump " +
         path("end.json") +
         "\n"
+        "wait 3\n"
+        "dump " +
+        path("result.json") +
+        "\n"
+        "tap-text OK\n"
+        "wait 1\n"
+        "dump " +
+        path("menu.json") +
+        "\n"
         "log " +
         path("run.log") + "\n";
-    KavostaRun run = play({"--battle", "0", "0"}, script);
+    KavostaRun run = play({"--platform", "android", "--battle", "0", "0"}, script);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
 
     nlohmann::json start = readJson("start.json");
@@ -140,12 +167,31 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHints) {
     nlohmann::json end = readJson("end.json");
     EXPECT_EQ(battleState(end)["currentWave"], 3);
     EXPECT_TRUE(nodesOf(end, "Enemy").empty());
-    EXPECT_NE(run.errorOutput.find("MainScene::gameClear"), std::string::npos) << run.errorOutput;
+    const int64_t barGold = nodesOf(end, "StageBar")[0]["state"]["gold"];
+
+    nlohmann::json result = readJson("result.json");
+    std::vector<nlohmann::json> box = nodesOf(result, "ResultLayer");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0]["scale"][0], 1.0);
+    std::vector<std::string> texts;
+    for (const nlohmann::json& label : nodesOf(box[0], "ScaleLabelBMFont"))
+        texts.push_back(label.value("text", ""));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(barGold)), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "A new stage is open!"), texts.end());
+
+    EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
+    // A fresh player's 100 gold, the bar's gold and stage 1-1's 13 experience points.
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), 100 + barGold);
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Exp'"), 13);
+    EXPECT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
+    EXPECT_EQ(queryInteger("SELECT unlock FROM StageData WHERE area = 0 AND stage = 1"), 1);
 
     std::ifstream log(path("run.log"));
     std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(logText.find("playBackgroundMusic BGM_Boss_0.mp3"), std::string::npos);
     EXPECT_NE(logText.find("playEffect Slot_Align.wav"), std::string::npos);
+    EXPECT_NE(logText.find("playBackgroundMusic BGM_Clear.mp3"), std::string::npos);
+    EXPECT_NE(logText.find("postScore 1 \"kavosta.leaderboard.level\""), std::string::npos);
 }
 
 TEST_F(BattleScenario, EndlessModeStartsWithItsOwnLabelsAndMusic) {
@@ -181,4 +227,48 @@ TEST_F(BattleScenario, NoDrawRefusesScreenshotsAndSpinRefusesWithoutABattle) {
 
     KavostaRun bad = play({}, "spin 006 111 222\n");
     EXPECT_EQ(bad.exitCode, 2);
+}
+
+// A player past stage 1-1 loses stage 1-2 doing nothing but collect gold, continues for
+// one of the five jewels a fresh player has, then gives up from the pause screen.
+TEST_F(BattleScenario, ADefeatContinuedForAJewelThenGivenUpStoresNothingElse) {
+    const std::string win =
+        "wait 0.5\ntap-text OK\nspin 000 444 000\nwait 4\nspin 222 222 222\nwait 4\n"
+        "tap-text OK\nspin 000 000 000\nwait 4\ntap-text OK\nspin 111 111 111\nwait 7\n"
+        "tap-text OK\nwait 1\n";
+    ASSERT_EQ(play({"--no-draw", "--battle", "0", "0"}, win).exitCode, 0);
+    const int64_t gold = queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'");
+    ASSERT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
+
+    // Sevens out of line and gold: no attack, and two slimes strike 8 a turn.
+    std::string lose = "wait 0.5\n";
+    for (int turn = 0; turn < 8; ++turn)
+        lose += "spin 555 444 444\n";
+    lose += "wait 4\ndump " + path("defeat.json") + "\ntap-text OK\nwait 1.5\ndump " +
+            path("continued.json") +
+            "\n"
+            // The pause button in the top right corner.
+            "tap 300 548\nwait 0.5\ndump " +
+            path("paused.json") + "\ntap-text Give Up\nwait 1\ndump " + path("menu.json") +
+            "\nlog " + path("run.log") + "\n";
+    KavostaRun run = play({"--no-draw", "--battle", "0", "1"}, lose);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+
+    nlohmann::json defeat = readJson("defeat.json");
+    ASSERT_EQ(nodesOf(defeat, "ZelkAlertView").size(), 1u);
+    EXPECT_EQ(nodesOf(defeat, "LabelOnMeter")[0]["state"]["meterStatusNum"], 0);
+    nlohmann::json continued = readJson("continued.json");
+    EXPECT_TRUE(nodesOf(continued, "ZelkAlertView").empty());
+    EXPECT_EQ(nodesOf(continued, "LabelOnMeter")[0]["state"]["meterStatusNum"], 60);
+    EXPECT_EQ(nodesOf(readJson("paused.json"), "PauseLayer").size(), 1u);
+    EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
+
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Jewel'"), 4);
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), gold);
+    EXPECT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 1"), 0);
+    std::ifstream log(path("run.log"));
+    std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find("trackLog \"Event\" \"useJewel\" \"continueGame\" \"continueGame\""),
+              std::string::npos);
+    EXPECT_NE(logText.find("playEffect System_Dead.wav"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,8 +38,31 @@ class PlatformScenario : public ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    long long storedJewels() const {
+        long long jewels = -1;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "select value from PlayerParameter where name = 'Jewel'", -1,
+                                   &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+                jewels = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return jewels;
+    }
+
     fs::path dir_;
 };
+
+std::size_t countOf(const std::string& text, const std::string& line) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++found;
+    return found;
+}
 
 TEST_F(PlatformScenario, TheMenusPageViewIsInTheCallLogAndTheAnalyticsFile) {
     KavostaRun run = play("wait 1\nlog " + path("run.log") + "\n");
@@ -84,6 +108,31 @@ TEST_F(PlatformScenario, TheRunnerAnswersForThePlatformSide) {
         EXPECT_NE(refused.errorOutput.find(refusal.reason), std::string::npos)
             << refused.errorOutput;
     }
+}
+
+// The sandbox store sells the pack; the store delivering its result a second time adds nothing.
+TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
+    KavostaRun first = play("wait 1\ntap-text OK\nwait 0.5\n");
+    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    const long long before = storedJewels();
+    ASSERT_GE(before, 0);
+
+    KavostaRun run = play(
+        "wait 1\n"
+        "tap 224 75\n"
+        "wait 0.5\n"
+        "tap-text 5 Jewel Pack\n"
+        "wait 0.5\n"
+        "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.5\n"
+        "log " +
+        path("run.log") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    EXPECT_EQ(storedJewels(), before + 5);
+    const std::string log = read("run.log");
+    EXPECT_EQ(countOf(log, "ZelkInAppPurchase getPruchasableItemList"), 6u) << log;
+    EXPECT_EQ(countOf(log, "ZelkInAppPurchase purchaseItem \"kavosta.jewel.5\"\n"), 1u) << log;
+    EXPECT_NE(run.errorOutput.find("dropped a purchase result for kavosta.jewel.5"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ Reply AdminEndpoints::addFault(const nlohmann::json& body) {
         fault.status = body.at("status").get<int>();
     fault.body = body.value("body", std::string());
     fault.contentType = body.value("content_type", fault.contentType);
+    fault.location = body.value("location", std::string());
     fault.times = body.value("times", 1);
     if (fault.delay.count() < 0 || fault.times < 0 ||
         (fault.status && (*fault.status < 100 || *fault.status > 599)))

@@ -60,6 +60,8 @@ nlohmann::json describe(const Fault& fault) {
     nlohmann::json description = {{"delay_ms", fault.delay.count()}, {"drop", fault.drop}};
     if (fault.status)
         description["status"] = *fault.status;
+    if (!fault.location.empty())
+        description["location"] = fault.location;
     return description;
 }
 
@@ -213,6 +215,8 @@ void DevServer::handle(const std::string& name, Guard guard, const httplib::Requ
         } else if (fault && fault->status) {
             response.status = *fault->status;
             response.set_content(fault->body, fault->contentType.c_str());
+            if (!fault->location.empty())
+                response.set_header("Location", fault->location);
         } else {
             answer(request, response, handler);
         }
@@ -262,6 +266,8 @@ void DevServer::serveIcon(const httplib::Request& request, httplib::Response& re
                   GameEndpoints::refusal(404, "No such icon.", "そのアイコンはありません。"));
         return;
     }
+    // Set here, so the request log sees the status httplib would only fill in later.
+    response.status = 200;
     response.set_content(icon->bytes, icon->contentType.c_str());
 }
 
@@ -275,6 +281,7 @@ void DevServer::serveSheet(const httplib::Request& request, httplib::Response& r
                   GameEndpoints::refusal(404, "No such sheet.", "そのシートはありません。"));
         return;
     }
+    response.status = 200;
     response.set_content(*document, "application/json; charset=utf-8");
 }
 

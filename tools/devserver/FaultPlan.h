@@ -18,6 +18,8 @@ struct Fault {
     std::optional<int> status;
     std::string body;
     std::string contentType = "application/json; charset=utf-8";
+    // With a status, sent as the Location header (a redirect the client should not follow).
+    std::string location;
     // Requests it applies to; 0 = every request until the plan is cleared.
     int times = 1;
 };

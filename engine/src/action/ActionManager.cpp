@@ -61,28 +61,30 @@ void ActionManager::removeAction(Action* action) {
     Entry* entry = findEntry(action->getTarget());
     if (!entry)
         return;
+    ++removing_;
     for (Slot& slot : entry->slots) {
         if (slot.action == action) {
             removeSlot(slot, true);
             break;
         }
     }
-    if (!stepping_)
-        purge();
+    --removing_;
+    purgeWhenIdle();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     Entry* entry = findEntry(target);
     if (!entry)
         return;
+    ++removing_;
     for (Slot& slot : entry->slots) {
         if (slot.action && slot.action->getTag() == tag) {
             removeSlot(slot, true);
             break;
         }
     }
-    if (!stepping_)
-        purge();
+    --removing_;
+    purgeWhenIdle();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -90,12 +92,13 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!entry)
         return;
     // Stopping an action may run code that adds actions, so slots are visited by index.
+    ++removing_;
     for (std::size_t i = 0; i < entry->slots.size(); ++i) {
         if (entry->slots[i].action)
             removeSlot(entry->slots[i], true);
     }
-    if (!stepping_)
-        purge();
+    --removing_;
+    purgeWhenIdle();
 }
 
 void ActionManager::removeAllActions() {
@@ -113,12 +116,13 @@ void ActionManager::detachTarget(Node* target) {
     if (!entry)
         return;
     entry->detached = true;
+    ++removing_;
     for (Slot& slot : entry->slots) {
         if (slot.action)
             removeSlot(slot, false);
     }
-    if (!stepping_)
-        purge();
+    --removing_;
+    purgeWhenIdle();
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -183,6 +187,11 @@ void ActionManager::stepEntry(Entry& entry, float dt) {
         action->release();
     }
     target->release();
+}
+
+void ActionManager::purgeWhenIdle() {
+    if (!stepping_ && removing_ == 0)
+        purge();
 }
 
 void ActionManager::purge() {

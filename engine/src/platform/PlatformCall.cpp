@@ -3,9 +3,13 @@
 namespace engine {
 
 std::string PlatformCall::toString() const {
-    std::string line = "platform " + classPath + " " + method;
-    for (const PlatformValue& argument : arguments)
-        line += " " + (secretArguments ? std::string("***") : platformValueText(argument));
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for "literal" + string.
+    std::string line = "platform ";
+    line.append(classPath).append(" ").append(method);
+    for (const PlatformValue& argument : arguments) {
+        line.append(" ");
+        line.append(secretArguments ? std::string("***") : platformValueText(argument));
+    }
     return line;
 }
 

@@ -28,9 +28,11 @@ int measure(const BitmapFont& font, const Line& line) {
     return width;
 }
 
-// Greedy filling, breaking only in runs of spaces, which the break swallows.
-void wrapAtSpaces(const BitmapFont& font, const Line& paragraph, int width,
-                  std::vector<Line>& lines) {
+// Greedy filling that breaks in runs of spaces, which the break swallows. With breakInWords a word
+// wider than the width, which no break at a space can fit, runs on from where it stands and breaks
+// between its characters; that is also how text without spaces (Japanese) wraps.
+void wrap(const BitmapFont& font, const Line& paragraph, int width, bool breakInWords,
+          std::vector<Line>& lines) {
     Line line;
     size_t i = 0;
     while (i < paragraph.size()) {
@@ -42,32 +44,24 @@ void wrapAtSpaces(const BitmapFont& font, const Line& paragraph, int width,
             ++wordEnd;
         const Line spaces = paragraph.substr(i, spaceEnd - i);
         const Line word = paragraph.substr(spaceEnd, wordEnd - spaceEnd);
-        const Line candidate = line + spaces + word;
-        if (line.empty() || word.empty() || measure(font, candidate) <= width) {
-            line = candidate;
+        if (word.empty() || measure(font, line + spaces + word) <= width) {
+            line += spaces + word;
+        } else if (breakInWords && measure(font, word) > width) {
+            line += spaces;
+            for (char32_t c : word) {
+                if (!line.empty() && measure(font, line + c) > width) {
+                    lines.push_back(line);
+                    line.clear();
+                }
+                line += c;
+            }
+        } else if (line.empty()) {
+            line = spaces + word;
         } else {
             lines.push_back(line);
             line = word;
         }
         i = wordEnd;
-    }
-    lines.push_back(line);
-}
-
-// Greedy filling that may break between any two characters; spaces at a break are dropped.
-void wrapAnywhere(const BitmapFont& font, const Line& paragraph, int width,
-                  std::vector<Line>& lines) {
-    Line line;
-    bool afterBreak = false;
-    for (char32_t c : paragraph) {
-        if (afterBreak && line.empty() && isSpace(c))
-            continue;
-        if (!isSpace(c) && !line.empty() && measure(font, line + c) > width) {
-            lines.push_back(line);
-            line.clear();
-            afterBreak = true;
-        }
-        line += c;
     }
     lines.push_back(line);
 }
@@ -99,10 +93,8 @@ TextLayout TextLayout::layout(const BitmapFont& font, const std::u32string& text
     for (const Line& paragraph : paragraphs) {
         if (wrapWidth <= 0)
             lines.push_back(paragraph);
-        else if (breakWithoutSpaces)
-            wrapAnywhere(font, paragraph, wrapWidth, lines);
         else
-            wrapAtSpaces(font, paragraph, wrapWidth, lines);
+            wrap(font, paragraph, wrapWidth, breakWithoutSpaces, lines);
     }
 
     std::vector<int> widths;

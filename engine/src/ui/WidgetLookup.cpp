@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "engine/render/ClippingRectNode.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/TrueTypeLabel.h"
 
 namespace engine {
@@ -42,13 +44,28 @@ MenuItem* outermostItemAbove(Node* node, const Node* root) {
     return found;
 }
 
+// False when a clipping ancestor cuts the point away: the player cannot see it there.
+bool isInsideEveryClip(const Node* node, Point point) {
+    for (const Node* n = node->getParent(); n; n = n->getParent()) {
+        if (const auto* view = dynamic_cast<const ScrollView*>(n);
+            view && view->isClippingToBounds() && !view->getViewRect().containsPoint(point))
+            return false;
+        if (const auto* clip = dynamic_cast<const ClippingRectNode*>(n);
+            clip && clip->isClippingEnabled() &&
+            !clip->nodeToWorldTransform().apply(clip->getClippingRegion()).containsPoint(point))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 MenuItem* WidgetLookup::menuItemWithText(Node* root, const std::string& text) {
     MenuItem* found = nullptr;
     visitShown(root, [&](Node* node) {
         if (showsText(node, text)) {
-            if (MenuItem* item = outermostItemAbove(node, root))
+            MenuItem* item = outermostItemAbove(node, root);
+            if (item && isInsideEveryClip(item, worldCentre(item)))
                 found = item;
         }
     });

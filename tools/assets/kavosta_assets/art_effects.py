@@ -2,7 +2,10 @@
 
 Each effect runs gather -> burst -> fade over its frames. Additive effects
 have bright white cores on transparent ground; the four dark effects are
-drawn for normal blending (dark smoke with violet light).
+drawn for normal blending (dark smoke with violet light). The spells that
+stack dozens of copies (ice, Ice_2, fenix, SlashFire) keep their bodies dim
+and small, light only at edges and cores, so the stack reads as ice or fire
+and the monsters stay visible through it.
 """
 
 import math
@@ -56,7 +59,7 @@ RECIPES = {
     "Dark_1": ("gust", "dark", 180, 180, 26),
     "Dark_2": ("burst", "dark", 200, 200, 27),
     "Lightning_0": ("bolt", "lightning", 160, 220, 28),
-    "Lightning_1": ("burst", "lightning", 160, 160, 29),
+    "Lightning_1": ("spark", "lightning", 160, 160, 29),
     "Lightning_2": ("bolt", "lightning", 200, 240, 30),
     "magicCircle": ("circle", "gold", 240, 240, 31),
     "thunder": ("bolt", "lightning", 140, 280, 32),
@@ -142,22 +145,55 @@ def shards(cv, t, pal, w, h, rng):
     burst_k = max(0.0, (t - 0.55) / 0.45)
     for i in range(7):
         a = i * 2 * math.pi / 7 + rng.uniform(-0.2, 0.2)
-        length = s * rng.uniform(0.55, 0.95) * grow
-        push = s * 0.35 * burst_k
+        length = s * rng.uniform(0.4, 0.7) * grow
+        # the spikes grow from a ring, so the target shows through the middle
+        push = s * (0.15 + 0.25 * burst_k)
         x0, y0 = cx + math.cos(a) * push, cy + math.sin(a) * push
         tip = (x0 + math.cos(a) * length, y0 + math.sin(a) * length)
-        side = 0.16 * length
+        side = 0.11 * length
         left = (x0 + math.cos(a + 1.57) * side, y0 + math.sin(a + 1.57) * side)
         right = (x0 + math.cos(a - 1.57) * side, y0 + math.sin(a - 1.57) * side)
+        # a faint blue body, a bright rim and a glinting spine
         cv.polygon([left, tip, right])
-        cv.fill_with(cv.linear(x0, y0, tip[0], tip[1], [(0, pal[0], 0.95 * fade), (0.6, pal[1], 0.8 * fade),
-                                                        (1, pal[2], 0.5 * fade)]))
-    _glow(cv, cx, cy, s * 0.5 * (0.4 + grow * 0.6), pal, fade)
+        cv.fill_with(cv.linear(x0, y0, tip[0], tip[1], [(0, pal[2], 0.08 * fade), (1, pal[1], 0.04 * fade)]))
+        cv.polygon([left, tip, right])
+        cv.stroke(pal[1], 1.5, 0.55 * fade)
+        cv.ctx.move_to(x0, y0)
+        cv.ctx.line_to(*tip)
+        cv.stroke(pal[0], 1, 0.45 * fade)
+    _glow(cv, cx, cy, s * 0.1 * (0.4 + grow * 0.6), pal, 0.15 * fade, core=0.1)
     if burst_k > 0:
         for a, sp, sz, d, _ in _particles(rng, 16, (0.5, 1.0), (2, 5)):
-            r = s * (0.3 + 0.7 * burst_k * sp)
-            cv.star(cx + math.cos(a) * r, cy + math.sin(a) * r, sz * 2, sz * 0.6, 4)
-            cv.fill(pal[0], 1 - burst_k)
+            r = s * (0.3 + 0.55 * burst_k * sp)
+            cv.star(cx + math.cos(a) * r, cy + math.sin(a) * r, sz * 1.6, sz * 0.4, 4)
+            cv.fill(pal[0], 0.8 * (1 - burst_k))
+
+
+def spark(cv, t, pal, w, h, rng):
+    """A crackle of short bolts around a small flash, mostly dark: spells
+    strike it once per slash, so many play at once."""
+    cx, cy = w / 2, h / 2
+    s = min(w, h) / 2
+    e = envelope(t, 0.2, 0.4)
+    r2 = random.Random(int(rng.random() * 1e6) + int(t * 4))
+    reach = s * (0.35 + 0.5 * min(1.0, t / 0.4))
+    for i in range(6):
+        a = i * math.pi / 3 + r2.uniform(-0.4, 0.4)
+        pts = [(cx, cy)]
+        for k in range(1, 5):
+            r = reach * k / 4
+            jag = r2.uniform(-0.35, 0.35)
+            pts.append((cx + math.cos(a + jag) * r, cy + math.sin(a + jag) * r))
+        for width, col, alpha in ((5, pal[2], 0.2), (1.5, pal[0], 0.85)):
+            cv.ctx.move_to(*pts[0])
+            for p in pts[1:]:
+                cv.ctx.line_to(*p)
+            cv.stroke(col, width, alpha * e)
+    if t > 0.2:
+        k = (t - 0.2) / 0.8
+        cv.circle(cx, cy, s * (0.3 + 0.6 * k))
+        cv.stroke(pal[1], 1.5, 0.5 * (1 - k))
+    _glow(cv, cx, cy, s * 0.22 * (0.5 + 0.5 * e), pal, 0.6 * e, core=0.15)
 
 
 def splash(cv, t, pal, w, h, rng):
@@ -303,12 +339,13 @@ def slash(cv, t, pal, w, h, rng):
     a0 = -2.4
     a1 = a0 + 3.0 * sweep
     c = cv.ctx
-    for width, col, alpha in ((26, pal[2], 0.5), (14, pal[1], 0.85), (5, pal[0], 1.0)):
+    # a dim red halo around a thin white-hot edge
+    for width, col, alpha in ((14, pal[2], 0.12), (6, pal[1], 0.22), (2, pal[0], 0.7)):
         c.new_sub_path()
         c.arc(cx, cy, s * 0.75, a0 + max(0, a1 - a0 - 2.0), a1)
         cv.stroke(col, width * fade + 1, alpha * fade)
     tip = (cx + math.cos(a1) * s * 0.75, cy + math.sin(a1) * s * 0.75)
-    _glow(cv, tip[0], tip[1], s * 0.3 * fade, pal, fade)
+    _glow(cv, tip[0], tip[1], s * 0.16 * fade, pal, 0.7 * fade, core=0.15)
     for a, sp, sz, d, j in _particles(rng, 20, (0.2, 1.0), (2, 5), (0.0, 0.5)):
         k = (t - d) / (1 - d) if t > d else -1
         if 0 <= k <= 1:
@@ -316,7 +353,7 @@ def slash(cv, t, pal, w, h, rng):
             r = s * 0.75 + j * s * 0.2
             x = cx + math.cos(ang) * r
             y = cy + math.sin(ang) * r - s * 0.6 * k
-            _glow(cv, x, y, sz * 2.5 * (1 - k), pal, 1 - k)
+            _glow(cv, x, y, sz * 1.2 * (1 - k), pal, 0.6 * (1 - k), core=0.15)
 
 
 def fenix(cv, t, pal, w, h, rng):
@@ -325,20 +362,32 @@ def fenix(cv, t, pal, w, h, rng):
     e = envelope(t, 0.2, 0.7)
     flap = math.sin(t * 6 * math.pi) * 0.35
     c = cv.ctx
-    for sgn in (-1, 1):
+
+    def wing(sgn):
         c.move_to(cx, cy)
         c.curve_to(cx + sgn * s * 0.4, cy - s * (0.6 + flap), cx + sgn * s * 0.9, cy - s * (0.5 + flap),
                    cx + sgn * s, cy - s * (0.2 + flap))
         c.curve_to(cx + sgn * s * 0.6, cy - s * 0.05, cx + sgn * s * 0.4, cy + s * 0.1, cx, cy + s * 0.1)
         c.close_path()
-        cv.fill_with(cv.radial(cx, cy, 0, s, [(0, pal[0], e), (0.5, pal[1], 0.85 * e), (1, pal[2], 0.2 * e)]))
+
+    # embers inside, flame only along the feathers' edges
+    for sgn in (-1, 1):
+        wing(sgn)
+        cv.fill_with(cv.radial(cx, cy, 0, s, [(0, pal[1], 0.22 * e), (0.6, pal[2], 0.12 * e), (1, pal[2], 0.04 * e)]))
+        wing(sgn)
+        cv.stroke(pal[1], 2.5, 0.85 * e)
+        for k in (0.45, 0.7):
+            c.move_to(cx + sgn * s * 0.1, cy)
+            c.curve_to(cx + sgn * s * 0.4 * k, cy - s * (0.5 + flap) * k, cx + sgn * s * 0.9 * k,
+                       cy - s * (0.45 + flap) * k, cx + sgn * s * k, cy - s * (0.2 + flap) * k)
+            cv.stroke(pal[0], 1.2, 0.5 * e)
     c.move_to(cx - s * 0.12, cy)
     c.curve_to(cx - s * 0.2, cy + s * 0.6, cx, cy + s * 0.9, cx + s * 0.05, cy + s)
     c.curve_to(cx + s * 0.15, cy + s * 0.6, cx + s * 0.2, cy + s * 0.3, cx + s * 0.12, cy)
     c.close_path()
-    cv.fill_with(cv.linear(0, cy, 0, cy + s, [(0, pal[1], e), (1, pal[2], 0.0)]))
-    _glow(cv, cx, cy - s * 0.25, s * 0.35, pal, e)
-    cv.circle(cx, cy - s * 0.4, s * 0.14)
+    cv.fill_with(cv.linear(0, cy, 0, cy + s, [(0, pal[1], 0.45 * e), (1, pal[2], 0.0)]))
+    _glow(cv, cx, cy - s * 0.25, s * 0.2, pal, 0.8 * e, core=0.15)
+    cv.circle(cx, cy - s * 0.4, s * 0.1)
     cv.fill(pal[0], e)
 
 
@@ -362,35 +411,41 @@ def sword(cv, t, pal, w, h, rng):
 
 
 def crystal(cv, t, pal, w, h, rng):
-    """A block of ice forms, gleams, then cracks apart (30 frames)."""
+    """A block of ice forms, gleams, then cracks apart (30 frames). Small
+    within its frame: the spells drop two dozen of them at scale 2."""
     cx, cy = w / 2, h / 2
-    s = min(w, h) / 2 * 0.92
+    s = min(w, h) / 2 * 0.55
     grow = min(1.0, t / 0.35)
     crack = max(0.0, (t - 0.6) / 0.4)
     pieces = 6
     for i in range(pieces):
         a = i * 2 * math.pi / pieces
-        push = s * 0.45 * crack
+        push = s * 0.4 * crack
         ox, oy = math.cos(a + math.pi / pieces) * push, math.sin(a + math.pi / pieces) * push
         p0 = (cx + ox, cy + oy)
         p1 = (cx + ox + math.cos(a) * s * grow, cy + oy + math.sin(a) * s * grow)
         p2 = (cx + ox + math.cos(a + 2 * math.pi / pieces) * s * grow,
               cy + oy + math.sin(a + 2 * math.pi / pieces) * s * grow)
+        # clear blue facets, bright along the outside, faint seams inside
+        alpha = (0.07 + 0.05 * (i % 2)) * (1 - crack)
         cv.polygon([p0, p1, p2])
-        alpha = (0.55 + 0.35 * (i % 2)) * (1 - crack)
-        cv.fill_with(cv.linear(p0[0], p0[1], p1[0], p1[1], [(0, pal[0], alpha), (1, pal[1], alpha * 0.7)]))
-        cv.polygon([p0, p1, p2])
-        cv.stroke(pal[0], 2, 0.9 * (1 - crack))
+        cv.fill_with(cv.linear(p0[0], p0[1], p1[0], p1[1], [(0, pal[2], alpha), (1, pal[1], alpha * 0.8)]))
+        cv.ctx.move_to(*p1)
+        cv.ctx.line_to(*p2)
+        cv.stroke(pal[0], 2, 0.75 * (1 - crack))
+        cv.ctx.move_to(*p0)
+        cv.ctx.line_to(*p1)
+        cv.stroke(pal[1], 1, 0.45 * (1 - crack))
     gleam = math.sin(min(1.0, t / 0.6) * math.pi)
-    cv.star(cx - s * 0.3, cy - s * 0.3, 18 * gleam + 1, 3, 4)
+    cv.star(cx - s * 0.35, cy - s * 0.35, 11 * gleam + 1, 2, 4)
     cv.fill("#ffffff", gleam)
-    _glow(cv, cx, cy, s * 0.4 * (1 - crack), pal, 0.6 * (1 - crack))
+    _glow(cv, cx, cy, s * 0.3 * (1 - crack), pal, 0.25 * (1 - crack), core=0.1)
 
 
 DRAWERS = {
     "burst": burst, "flame": flame, "shards": shards, "splash": splash, "gust": gust, "bolt": bolt,
     "circle": circle, "star": star, "sparkle": sparkle, "smoke": smoke, "slash": slash, "fenix": fenix,
-    "sword": sword, "crystal": crystal,
+    "sword": sword, "crystal": crystal, "spark": spark,
 }
 
 

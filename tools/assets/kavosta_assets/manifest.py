@@ -178,7 +178,8 @@ CONFIG_KEYS = [
 #   "text:KEY": the characters of that key in both tables;
 #   anything else: those literal characters.
 FONTS = {
-    "LevelUp.fnt": ["ascii", "texts", "csv_names", "\uff05"],
+    # "\u2019" is what the game puts in place of an apostrophe in a server present's name.
+    "LevelUp.fnt": ["ascii", "texts", "csv_names", "\uff05", "\u2019"],
     "LevelUp_En.fnt": ["ascii"],
     "Eisu.fnt": ["alnum"],
     "Yelow_Eisu.fnt": ["ascii", "text:RESULT_LEVEL_UP"],

@@ -58,10 +58,15 @@ class ActionManager : public Ref {
     void removeSlot(Slot& slot, bool stopAction);
     void stepEntry(Entry& entry, float dt);
     void purge();
+    // Purges unless a step or a removal is walking an entry's slots: stopping or releasing an
+    // action can destroy a node (the last holder of a target may be its own call-back), whose
+    // detaching would otherwise free the entry under the walk.
+    void purgeWhenIdle();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<Node*, Entry*> entryIndex_;
     bool stepping_ = false;
+    int removing_ = 0;
     bool dirty_ = false;
 };
 

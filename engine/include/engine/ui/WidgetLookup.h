@@ -17,7 +17,9 @@ class WidgetLookup {
   public:
     // The menu item showing a label (bitmap-font or TrueType) whose text is `text`;
     // of several, the one drawn last, which is on top. For an item inside another
-    // item (a toggle's sub-item) the outer one, which its menu presses. Null if none.
+    // item (a toggle's sub-item) the outer one, which its menu presses. An item whose
+    // centre a clipping ancestor (a scroll view, a clipping node) cuts away is not shown
+    // there. Null if none.
     static MenuItem* menuItemWithText(Node* root, const std::string& text);
     // The edit boxes under `root` in drawing order.
     static std::vector<EditBox*> editBoxes(Node* root);

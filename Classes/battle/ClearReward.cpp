@@ -1,0 +1,81 @@
+#include "ClearReward.h"
+
+#include <cmath>
+
+#include "GameController.h"
+#include "GameModel.h"
+#include "MainScene.h"
+#include "ZelkTransaction.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kExpAbility = 0;
+
+}  // namespace
+
+int32_t ClearReward::bonusExp(int stageExp, int percent) {
+    const auto factor = static_cast<float>(percent * 0.01);
+    return static_cast<int32_t>(std::trunc(static_cast<float>(stageExp) * factor));
+}
+
+ClearReward ClearReward::store(int area, int stage, int64_t gold) {
+    GameController* game = GameController::sharedInstance();
+    ClearReward reward;
+    reward.gold = gold;
+    reward.exp = bonusExp(GameModel::getStageDataExp(area, stage),
+                          game->abilityPercent(GameModel::getPartyLevel(kExpAbility)));
+
+    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    if (!transaction.isOpen()) {
+        engine::log("ClearReward: the clear of area %d stage %d is not stored", area, stage);
+        reward.level = GameModel::getPPValue("Level");
+        return reward;
+    }
+    GameModel::addPPValue("Gold", gold);
+
+    // The threshold in 64 bits, and a loop that stops when it is not positive, so an edited
+    // or far-grown level can neither wrap it nor level up for ever.
+    int64_t level = GameModel::getPPValue("Level");
+    int64_t exp = GameModel::getPPValue("Exp") + reward.exp;
+    while (true) {
+        const int64_t threshold = game->pointNextLevelExp(level + 1);
+        if (threshold <= 0 || exp < threshold)
+            break;
+        ++level;
+        exp -= threshold;
+        reward.levelUp = true;
+    }
+    GameModel::setPPValue("Exp", exp);
+    GameModel::setPPValue("Level", level);
+    reward.level = level;
+
+    GameModel::setStageDataClearFlag(area, stage, true);
+    if (stage < MainScene::kLastStage) {
+        if (!GameModel::getStageDataUnlockFlag(area, stage + 1)) {
+            GameModel::setStageDataUnlockFlag(area, stage + 1, true);
+            reward.stageUnlocked = true;
+        }
+    } else if (area < MainScene::kLastArea) {
+        if (!GameModel::getAreaDataUnlockFlag(area + 1)) {
+            GameModel::setAreaDataClearFlag(area, true);
+            GameModel::setAreaDataUnlockFlag(area + 1, true);
+            GameModel::setStageDataUnlockFlag(area + 1, 0, true);
+            GameModel::addPPValue("Jewel", 1);
+            reward.areaUnlocked = true;
+        }
+    } else if (!GameModel::getAreaDataClearFlag(area)) {
+        GameModel::setAreaDataClearFlag(area, true);
+        GameModel::addPPValue("Jewel", 1);
+        reward.areaUnlocked = true;
+    }
+    reward.stored = transaction.commit();
+    if (!reward.stored) {
+        engine::log("ClearReward: the clear of area %d stage %d could not be committed", area,
+                    stage);
+        // Nothing was stored, so nothing new is announced.
+        reward.level = GameModel::getPPValue("Level");
+        reward.levelUp = reward.stageUnlocked = reward.areaUnlocked = false;
+    }
+    return reward;
+}

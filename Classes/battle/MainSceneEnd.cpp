@@ -1,0 +1,143 @@
+#include <string>
+#include <vector>
+
+#include "Character.h"
+#include "GameConfig.h"
+#include "GameController.h"
+#include "GameModel.h"
+#include "LabelOnMeter.h"
+#include "LocalizedString.h"
+#include "MainScene.h"
+#include "MenuScene.h"
+#include "PauseLayer.h"
+#include "Player.h"
+#include "PurchaseLayer.h"
+#include "ResultLayer.h"
+#include "StageBar.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+
+namespace {
+
+constexpr float kResultDelay = 1.2f;
+
+}  // namespace
+
+void MainScene::gameClear() {
+    if (auto* hero = dynamic_cast<Player*>(getChildByTag(kPlayerTag)))
+        hero->winAction();
+    const std::vector<engine::Node*> children = getChildren();
+    for (engine::Node* child : children) {
+        if (typeid(*child) == typeid(Character))
+            static_cast<Character*>(child)->winAction();
+    }
+    engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);
+    setBattleTouchEnabled(false);
+    auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
+    ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, bar ? bar->getGold() : 0);
+    if (!result) {
+        engine::log("MainScene: the result box could not be built; back to the menu");
+        endGame();
+        return;
+    }
+    result->setPosition(0, 0);
+    addChild(result, kResultZOrder, kResultLayerTag);
+    result->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kResultDelay),
+                                 engine::CallFunc::create(result, &ResultLayer::show)));
+}
+
+void MainScene::gameOver() {
+    setBattleTouchEnabled(false);
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.stopBackgroundMusic();
+    audio.playEffect("System_Dead.wav");
+    GameController* game = GameController::sharedInstance();
+    if (!GameModel::getStageDataClearFlag(0, 0)) {
+        game->showAlert(alertCallback(&MainScene::tutorialResumeGame), nullptr, this,
+                        LocalizedString("TUTORIAL_CONTINUE", ""), alertTypeOk);
+    } else if (isEndless_) {
+        game->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
+                        LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
+    } else {
+        const std::string text =
+            engine::String::createWithFormat("%s\n%s %lld %s ",
+                                             LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
+                                             LocalizedString("ALERT_GAME_CONTINUE_PRE", ""),
+                                             static_cast<long long>(GameModel::getPPValue("Jewel")),
+                                             LocalizedString("ALERT_GAME_CONTINUE_SUF", ""))
+                ->getString();
+        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::endGame),
+                        this, text, alertTypeOkCancel);
+    }
+}
+
+void MainScene::continueGame() {
+    if (GameModel::getPPValue("Jewel") < 1) {
+        GameController::sharedInstance()->showAlert(
+            alertCallback(&MainScene::buyJewel), alertCallback(&MainScene::gameOver), this,
+            LocalizedString("ALERT_GAME_CONTINUE_SHORT_JEWEL", ""), alertTypeOkCancel);
+        return;
+    }
+    GameController::sharedInstance()->trackEvent("useJewel", "continueGame", "continueGame");
+    setBattleTouchEnabled(true);
+    GameModel::addPPValue("Jewel", -1);
+    resumeAfterDefeat();
+}
+
+void MainScene::tutorialResumeGame() {
+    setBattleTouchEnabled(true);
+    resumeAfterDefeat();
+}
+
+void MainScene::resumeAfterDefeat() {
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.playBackgroundMusic("BGM_Battle.mp3", true);
+    audio.playEffect("System_Recover.wav");
+    if (auto* meter = dynamic_cast<LabelOnMeter*>(getChildByTag(kPartyMeterTag)))
+        meter->addPoint(meter->getMeterMaxNum(), true);
+    resetSlot();
+    restartSlot();
+}
+
+void MainScene::buyJewel() {
+    // Its back button asks the continue question again.
+    if (PurchaseLayer* shop = PurchaseLayer::create()) {
+        shop->setPosition(0, 0);
+        addChild(shop, kOverlayZOrder, kPurchaseLayerTag);
+    } else {
+        engine::log("MainScene: the jewel shop could not be built; the question comes back");
+        gameOver();
+    }
+}
+
+void MainScene::endGame() {
+    if (isEndless_) {
+        GameController::sharedInstance()->postScore(
+            currentWave_, GameConfig::instance().getString("leaderboardEndlessId"));
+    }
+    engine::Director::instance().replaceScene(MenuScene::scene());
+}
+
+void MainScene::pauseGame() {
+    setBattleTouchEnabled(false);
+    if (PauseLayer* pause = PauseLayer::create()) {
+        pause->setPosition(0, 0);
+        addChild(pause, kOverlayZOrder, kPauseLayerTag);
+    }
+}
+
+void MainScene::pressBtn(engine::Ref*) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    pauseGame();
+}
+
+void MainScene::resumeGame() {
+    setBattleTouchEnabled(true);
+    removeChildByTag(kPauseLayerTag, true);
+}

@@ -1,0 +1,119 @@
+#include <cmath>
+#include <string>
+
+#include "MainScene.h"
+#include "ScaleLabelBMFont.h"
+#include "SlotMarkBar.h"
+#include "SlotMarks.h"
+#include "engine/action/CallFuncND.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+// A fever runs the number of seven lines plus this many spins.
+constexpr int kExtraFeverSpins = 4;
+constexpr float kNextSpinDelay = 0.4f;
+constexpr float kAfterFeverDelay = 0.3f;
+constexpr float kClearAfterFeverDelay = 0.8f;
+constexpr float kCounterY = 0.8f;
+constexpr float kCounterWidth = 200;
+constexpr float kCounterScale = 2.0f;
+
+}  // namespace
+
+void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
+    engine::Dictionary* stock = engine::Dictionary::create();
+    for (int kind = slotMarkWeakAtack; kind <= slotMarkSeven; ++kind)
+        stock->setObject(engine::String::create("0"), std::to_string(kind));
+    setFeverDic(stock);
+    feverCnt_ = feverNum_ = countOf(lines) + kExtraFeverSpins;
+    engine::AudioEngine::instance().playBackgroundMusic("BGM_Fever.mp3", true);
+
+    const engine::Size window = engine::Director::instance().getWinSize();
+    if (engine::Sprite* box = engine::Sprite::create("Box_Fever_568.png")) {
+        box->setAnchorPoint(engine::Point(0, 1));
+        box->setPosition(0, window.height);
+        addChild(box, kFeverZOrder, kFeverBoxTag);
+    }
+    if (ScaleLabelBMFont* counter =
+            ScaleLabelBMFont::create("", "LevelUp.fnt", kCounterWidth, kCounterScale)) {
+        counter->setPosition(window.width * 0.5f, window.height * kCounterY);
+        addChild(counter, kFeverZOrder, kFeverCounterTag);
+    }
+    showFeverCounter();
+    resetSlot();
+    restartSlot();
+}
+
+void MainScene::showFeverCounter() {
+    if (auto* counter = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kFeverCounterTag)))
+        counter->setString(std::to_string(feverNum_ - feverCnt_) + " / " +
+                           std::to_string(feverNum_));
+}
+
+void MainScene::stockFever() {
+    // The lines add up over the kinds of one spin, so a line of an earlier kind also
+    // doubles the later kinds' counts.
+    alignCnt_ = 0;
+    for (int kind = slotMarkWeakAtack; kind <= slotMarkSeven; ++kind) {
+        alignCnt_ += linesOfKind(kind);
+        int64_t count = cellsOfKind(kind);
+        if (alignCnt_ != 0)
+            count *= static_cast<int64_t>(std::trunc(std::pow(2.0, alignCnt_)));
+        const std::string key = std::to_string(kind);
+        engine::String* stocked = feverDic_ ? feverDic_->stringForKey(key) : nullptr;
+        const int64_t total = (stocked ? stocked->int64Value() : 0) + count;
+        if (feverDic_)
+            feverDic_->setObject(engine::String::create(std::to_string(total)), key);
+    }
+    if (auto* bar = dynamic_cast<SlotMarkBar*>(getChildByTag(kSlotMarkBarTag)))
+        bar->feverCntStock(feverDic_);
+    later(kNextSpinDelay, &MainScene::restartSlot);
+    --feverCnt_;
+    showFeverCounter();
+}
+
+void MainScene::feverAtack() {
+    removeChildByTag(kFeverBoxTag, true);
+    removeChildByTag(kFeverCounterTag, true);
+    const int kind = atackJudgeCnt_;
+    alignCnt_ = 1;
+    if (kind > slotMarkGetGold) {
+        atackJudgeCnt_ = 0;
+        alignCnt_ = 0;
+        endFever();
+        return;
+    }
+    engine::String* stocked = feverDic_ ? feverDic_->stringForKey(std::to_string(kind)) : nullptr;
+    atackJudgeCnt_ = kind + 1;
+    if (!stocked) {
+        feverAtack();
+        return;
+    }
+    if (auto* bar = dynamic_cast<SlotMarkBar*>(getChildByTag(kSlotMarkBarTag)))
+        bar->flashMark(kind);
+    // At the next action step, not inside this call.
+    runAction(engine::CallFuncND::create(this, actionOfKind(kind), stocked));
+}
+
+void MainScene::endFever() {
+    const char* music = "BGM_Battle.mp3";
+    if (isEndless_)
+        music = "BGM_Boss_1.mp3";
+    else if (maxWave_ == currentWave_)
+        music = lastWaveMusic();
+    engine::AudioEngine::instance().playBackgroundMusic(music, true);
+    feverNum_ = 0;
+    feverCnt_ = 0;
+    resetSlot();
+    if (anyEnemyAlive())
+        later(kAfterFeverDelay, &MainScene::restartSlot);
+    else if (currentWave_ < maxWave_)
+        later(kAfterFeverDelay, &MainScene::resetWave);
+    else
+        later(kClearAfterFeverDelay, &MainScene::gameClear);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Layer.h"
+
+// The result box of a clear. Building it stores the clear (ClearReward); it starts
+// invisible, grows in with show(), and its OK returns to the menu.
+class ResultLayer : public engine::Layer {
+  public:
+    static constexpr int kBoxTag = 2;
+    static constexpr int kTitleTag = 3;
+    static constexpr int kGoldTitleTag = 4;
+    static constexpr int kGoldTag = 5;
+    static constexpr int kExpTitleTag = 6;
+    static constexpr int kExpTag = 7;
+    static constexpr int kUnlockTag = 9;
+    static constexpr int kLevelUpTag = 10;
+    static constexpr int kMenuTag = 11;
+
+    static ResultLayer* create(int area, int stage, long long gold);
+    using engine::Layer::init;
+    virtual bool init(int area, int stage, long long gold);
+
+    void show();
+    void pressBtn(engine::Ref* sender);
+    void onExit() override;
+
+  protected:
+    ResultLayer() = default;
+};

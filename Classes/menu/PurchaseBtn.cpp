@@ -1,0 +1,45 @@
+#include "PurchaseBtn.h"
+
+#include "MenuItemImageEx.h"
+#include "ScaleLabelBMFont.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+// Name and price share the row: each is squeezed to its own part of it.
+constexpr float kLabelX = 0.25f;
+constexpr float kLabelWidth = 0.45f;
+constexpr float kPriceX = 0.85f;
+constexpr float kPriceWidth = 0.26f;
+constexpr float kIconX = 0.1f;
+
+}  // namespace
+
+PurchaseBtn* PurchaseBtn::create(engine::Ref* target, engine::MenuHandler selector,
+                                 const std::string& text) {
+    auto* button = new PurchaseBtn();
+    return engine::finishCreate(button, button->initWithTarget(target, selector, text));
+}
+
+bool PurchaseBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
+                                 const std::string& text) {
+    if (!initWithFiles(kPicture, kPicture, kPicture, makeCallback(target, selector)))
+        return false;
+    if (engine::Node* selected = getSelectedImage())
+        selected->setOpacity(MenuItemImageEx::kSelectedOpacity);
+    engine::Size size = getContentSize();
+    ScaleLabelBMFont::addTo(this, text, "LevelUp.fnt", kLabelWidth * size.width, 1,
+                            {kLabelX * size.width, 0.5f * size.height}, kLabelTag, true);
+    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", kPriceWidth * size.width, 1,
+                            {kPriceX * size.width, 0.5f * size.height}, kPriceTag, false);
+    if (engine::Sprite* icon = engine::Sprite::create("Icon_Jewel.png")) {
+        icon->setPosition(kIconX * size.width, 0.5f * size.height);
+        addChild(icon, 1, kIconTag);
+    }
+    return true;
+}
+
+void PurchaseBtn::setPrice(const std::string& price) {
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kPriceTag)))
+        label->setString(price);
+}

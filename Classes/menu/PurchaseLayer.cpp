@@ -1,0 +1,230 @@
+#include "PurchaseLayer.h"
+
+#include <string>
+
+#include "GameController.h"
+#include "JewelPack.h"
+#include "LocalizedString.h"
+#include "MainScene.h"
+#include "MenuItemImageEx.h"
+#include "MenuScene.h"
+#include "PurchaseBtn.h"
+#include "ZelkInAppPurchaseLauncher.h"
+#include "ZelkInAppPurchaseReciever.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/LayerColor.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr float kTopMargin = 70;
+constexpr float kRowGap = 50;
+constexpr float kBoxHeight = 300;
+constexpr float kNoteGap = 30;
+constexpr float kNoteScale = 0.75f;
+constexpr float kTallWindow = 568;
+constexpr float kRequestDelay = 0.01f;
+constexpr float kStateUpdateDelay = 0.01f;
+constexpr engine::Color4B kDimmer{0, 0, 0, 100};
+
+// The 30-jewel pack has no row: the rows' tags skip its index.
+constexpr int kRowPacks[PurchaseLayer::kPriceAnswers] = {0, 1, 2, 4, 5, 6};
+
+MainScene* runningBattle() {
+    return dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+}
+
+}  // namespace
+
+PurchaseLayer* PurchaseLayer::create() {
+    auto* layer = new PurchaseLayer();
+    return engine::finishCreate(layer, layer->init());
+}
+
+bool PurchaseLayer::init() {
+    if (!engine::Layer::init())
+        return false;
+    priceCnt_ = 0;
+    bool overBattle = runningBattle() != nullptr;
+    if (overBattle)
+        addChild(engine::LayerColor::create(kDimmer));
+    addRows();
+    if (overBattle)
+        addBackButton();
+    else if (MenuScene::running())
+        addNote();
+    return true;
+}
+
+void PurchaseLayer::addRows() {
+    engine::Size window = engine::Director::instance().getWinSize();
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->setEnabled(false);
+    addChild(menu, 1, kPackMenuTag);
+    const std::string unit = LocalizedString("MENU_BUY_POTION_STR", "");
+    for (int row = 0; row < kPriceAnswers; ++row) {
+        int pack = kRowPacks[row];
+        PurchaseBtn* button =
+            PurchaseBtn::create(this, engine::menuHandler(&PurchaseLayer::pressBtn),
+                                std::to_string(JewelPack::kJewels[pack]) + unit);
+        if (!button)
+            continue;
+        button->setAnchorPoint(engine::Point(0.5f, 1));
+        button->setPosition(window.width / 2, window.height - kTopMargin - kRowGap * row);
+        menu->addChild(button, 1, pack);
+    }
+}
+
+void PurchaseLayer::addNote() {
+    engine::Size window = engine::Director::instance().getWinSize();
+    if (window.height != kTallWindow)
+        return;
+    // Wrapped before the scale, so the lines shown may take the window's whole width.
+    engine::LabelBMFont* note =
+        engine::LabelBMFont::create(LocalizedString("MENU_BUY_POTION_MESSAGE", ""), "LevelUp.fnt",
+                                    window.width / kNoteScale, engine::TextAlignment::Center);
+    if (!note)
+        return;
+    note->setPosition(window.width / 2, window.height - kBoxHeight - kNoteGap - kTopMargin);
+    note->setScale(kNoteScale);
+    addChild(note, 1, kNoteTag);
+}
+
+void PurchaseLayer::addBackButton() {
+    engine::Size window = engine::Director::instance().getWinSize();
+    MenuItemImageEx* back = MenuItemImageEx::create(
+        PurchaseBtn::kPicture, this, engine::menuHandler(&PurchaseLayer::pressBackBtn));
+    if (!back)
+        return;
+    back->setAnchorPoint(engine::Point(0.5f, 1));
+    back->setPosition(window.width / 2, window.height - kBoxHeight - kTopMargin);
+    engine::Size size = back->getContentSize();
+    if (engine::LabelBMFont* label = engine::LabelBMFont::create("< BACK", "LevelUp.fnt")) {
+        label->setPosition(0.45f * size.width, 0.5f * size.height);
+        label->setScale(1.8f);
+        back->addChild(label, 1);
+    }
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addChild(back, 1, kBackBtnTag);
+    addChild(menu, 1, kBackMenuTag);
+}
+
+void PurchaseLayer::onEnterTransitionDidFinish() {
+    engine::Layer::onEnterTransitionDidFinish();
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(kRequestDelay),
+                                 engine::CallFunc::create(this, &PurchaseLayer::requestPrice)));
+}
+
+void PurchaseLayer::onExit() {
+    engine::Layer::onExit();
+    // A purchase still with the store is credited by the game-wide handler instead.
+    ZelkInAppPurchaseReciever* reciever = ZelkInAppPurchaseReciever::sharedInstance();
+    if (reciever->getDelegate() == this)
+        reciever->setDelegate(nullptr);
+    GameController* game = GameController::sharedInstance();
+    if (game->getPurchaseLayer() == this)
+        game->setPurchaseLayer(nullptr);
+}
+
+void PurchaseLayer::requestPrice() {
+    ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(this);
+    for (int pack : kRowPacks)
+        ZelkInAppPurchaseLauncher::requestPurchasePrice(
+            JewelPack::productId(JewelPack::kJewels[pack]));
+}
+
+void PurchaseLayer::priceResult(const char* price, const char* productId) {
+    ++priceCnt_;
+    int pack = JewelPack::packOf(productId);
+    engine::Menu* menu = packMenu();
+    if (pack >= 0 && menu)
+        if (auto* row = dynamic_cast<PurchaseBtn*>(menu->getChildByTag(pack)))
+            row->setPrice(price);
+    if (priceCnt_ == kPriceAnswers && menu)
+        menu->setEnabled(true);
+}
+
+void PurchaseLayer::pressBtn(engine::Ref* sender) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    auto* row = dynamic_cast<engine::Node*>(sender);
+    if (!row || row->getTag() < 0 || row->getTag() >= JewelPack::kPackCount)
+        return;
+    requestPurchase(JewelPack::kJewels[row->getTag()]);
+}
+
+void PurchaseLayer::requestPurchase(int jewels) {
+    GameController::sharedInstance()->setPurchaseLayer(this);
+    setControl(false);
+    ZelkInAppPurchaseLauncher::requestPurchase(JewelPack::productId(jewels));
+}
+
+void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool showAlert) {
+    const char* message = "PURCHASE_BUY_POTION_ALERT_NO";
+    const char* sound = "System_Cancel.wav";
+    if (succeeded) {
+        JewelPack::credit(productId);
+        message = "PURCHASE_BUY_POTION_ALERT_OK";
+        sound = "System_Alert.wav";
+        // On the menu, which outlives this page, so the balance is shown even if it closes.
+        if (MenuScene* menu = MenuScene::running())
+            menu->runAction(
+                engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
+                                         engine::CallFunc::create(menu, &MenuScene::stateUpdate)));
+    }
+    if (showAlert) {
+        engine::AudioEngine::instance().playEffect(sound);
+        GameController::sharedInstance()->showAlert(alertCallback(&PurchaseLayer::alertCallBack),
+                                                    nullptr, this, LocalizedString(message, ""),
+                                                    alertTypeOk);
+    } else {
+        setControl(true);
+    }
+    GameController::sharedInstance()->setPurchaseLayer(nullptr);
+}
+
+void PurchaseLayer::purchaseResultWithReceipt(bool succeeded, const char* productId, bool showAlert,
+                                              const char*, const char*) {
+    purchaseResult(succeeded, productId, showAlert);
+}
+
+void PurchaseLayer::setControl(bool enabled) {
+    // The rows stay shut until every price is in, whatever ends a purchase.
+    if (engine::Menu* menu = packMenu())
+        menu->setEnabled(enabled && priceCnt_ >= kPriceAnswers);
+    if (engine::Menu* menu = backMenu())
+        menu->setEnabled(enabled);
+    if (MenuScene* menu = MenuScene::running())
+        menu->setBtnEnebled(enabled);
+}
+
+void PurchaseLayer::alertCallBack() {
+    setControl(true);
+}
+
+void PurchaseLayer::pressBackBtn(engine::Ref*) {
+    engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    if (MainScene* battle = runningBattle())
+        battle->gameOver();
+    removeFromParent();
+}
+
+engine::Menu* PurchaseLayer::packMenu() {
+    return dynamic_cast<engine::Menu*>(getChildByTag(kPackMenuTag));
+}
+
+engine::Menu* PurchaseLayer::backMenu() {
+    return dynamic_cast<engine::Menu*>(getChildByTag(kBackMenuTag));
+}
+
+nlohmann::ordered_json PurchaseLayer::describeState() const {
+    return {{"priceCnt", priceCnt_},
+            {"purchasing", GameController::sharedInstance()->getPurchaseLayer() == this}};
+}

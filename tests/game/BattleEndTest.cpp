@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "BattleTest.h"
+#include "GameModel.h"
+#include "LabelOnMeter.h"
+#include "MainScene.h"
+#include "MarksInView.h"
+#include "MenuScene.h"
+#include "PauseLayer.h"
+#include "PurchaseLayer.h"
+#include "ResultLayer.h"
+#include "SlotDrum.h"
+#include "SlotManager.h"
+#include "SlotReel.h"
+#include "engine/core/Director.h"
+#include "engine/ui/WidgetLookup.h"
+
+namespace {
+
+class BattleEnd : public BattleTest {
+  protected:
+    MainScene* startPastTheHints(int area, int stage) {
+        prepareData();
+        markFirstStageWon();
+        return startBattle(area, stage);
+    }
+
+    LabelOnMeter* partyMeter() {
+        return dynamic_cast<LabelOnMeter*>(battle()->getChildByTag(MainScene::kPartyMeterTag));
+    }
+
+    // The party falls, as the enemies' turn ends it.
+    void defeat() {
+        partyMeter()->setPoint(0.0f, false);
+        battle()->gameOver();
+        runSeconds(0.5);
+    }
+
+    bool partyWhole() {
+        return partyMeter()->getMeterStatusNum() == partyMeter()->getMeterMaxNum();
+    }
+
+    bool reelsRolling() {
+        SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+        for (int i = 0; i < SlotDrum::kReelCount; ++i) {
+            if (!drum->getReel(i)->getIsRoll())
+                return false;
+        }
+        return true;
+    }
+
+    bool battleTakesTouches() { return battle()->isTouchEnabled() && pauseButtonTakesTouches(); }
+
+    bool tapPauseButton() {
+        engine::Node* menu = battle()->getChildByTag(MainScene::kPauseMenuTag);
+        engine::Node* item = menu->getChildByTag(MainScene::kPauseItemTag);
+        tap(engine::WidgetLookup::worldCentre(item));
+        runSeconds(0.2);
+        return battle()->getChildByTag(MainScene::kPauseLayerTag) != nullptr;
+    }
+
+    static bool onTheMenu() { return MenuScene::running() != nullptr; }
+
+    std::string continueQuestion(int jewels) {
+        return "Your party has fallen...\nUse 1 jewel to keep fighting?\nYou have " +
+               std::to_string(jewels) + " jewels. ";
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleEnd, BeforeStageOneOneWasEverClearedADefeatIsRetriedForFree) {
+    prepareData();
+    const int64_t jewels = GameModel::getPPValue("Jewel");
+    startBattle(0, 0);
+    closeHint();
+    defeat();
+    EXPECT_EQ(alertText(), "Don't give up! This time you can continue for free. Spin again!");
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    EXPECT_EQ(lastMusic(), "BGM_Battle.mp3");
+
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(partyWhole());
+    EXPECT_TRUE(battleTakesTouches());
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), jewels);
+    EXPECT_EQ(countEffect("System_Dead.wav"), 1);
+    EXPECT_EQ(countEffect("System_Recover.wav"), 1);
+    EXPECT_EQ(lastPlatformCall("trackLog").find("useJewel"), std::string::npos);
+}
+
+TEST_F(BattleEnd, AContinueCostsOneJewelAndRefillsTheParty) {
+    prepareData();
+    markFirstStageWon();
+    GameModel::setPPValue("Jewel", 1);
+    startBattle(0, 0);
+    defeat();
+    EXPECT_EQ(alertText(), continueQuestion(1));
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 0);
+    EXPECT_TRUE(partyWhole());
+    EXPECT_TRUE(battleTakesTouches());
+    EXPECT_EQ(lastPlatformCall("trackLog"),
+              "platform Zelk/Tracker/ZelkTracker trackLog \"Event\" \"useJewel\" \"continueGame\" "
+              "\"continueGame\"");
+    runSeconds(1.5);
+    EXPECT_TRUE(reelsRolling());
+}
+
+TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp) {
+    startPastTheHints(0, 0);
+    GameModel::setPPValue("Jewel", 0);
+    const int64_t gold = GameModel::getPPValue("Gold");
+    defeat();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(alertText(), "Not enough jewels.\nVisit the jewel shop?");
+    ASSERT_TRUE(tapText("CANCEL"));
+    EXPECT_EQ(alertText(), continueQuestion(0));
+    ASSERT_TRUE(tapText("OK"));
+    ASSERT_TRUE(tapText("OK"));
+    // The shop opens over the battle; its back button brings the question back.
+    auto* shop =
+        dynamic_cast<PurchaseLayer*>(battle()->getChildByTag(MainScene::kPurchaseLayerTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getZOrder(), MainScene::kOverlayZOrder);
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    engine::Node* back =
+        shop->getChildByTag(PurchaseLayer::kBackMenuTag)->getChildByTag(PurchaseLayer::kBackBtnTag);
+    tap(engine::WidgetLookup::worldCentre(back));
+    runSeconds(0.5);
+    EXPECT_EQ(battle()->getChildByTag(MainScene::kPurchaseLayerTag), nullptr);
+    EXPECT_EQ(alertText(), continueQuestion(0));
+    EXPECT_FALSE(battleTakesTouches());
+
+    ASSERT_TRUE(tapText("CANCEL"));
+    runSeconds(0.2);
+    EXPECT_TRUE(onTheMenu());
+    EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 0);
+}
+
+TEST_F(BattleEnd, TheEndlessModeEndsWithItsWaveCountPostedAndNoContinue) {
+    MainScene* scene = startPastTheHints(MainScene::kEndlessArea, MainScene::kEndlessStage);
+    scene->setCurrentWave(12);
+    defeat();
+    EXPECT_EQ(alertText(), "The endless battle is over!\nWell fought, hero!");
+    ASSERT_TRUE(tapText("OK"));
+    runSeconds(0.2);
+    EXPECT_EQ(lastPlatformCall("postScore"),
+              "platform Zelk/GameCenter/ZelkGameCenter postScore 12 "
+              "\"kavosta.leaderboard.endless\"");
+    EXPECT_TRUE(onTheMenu());
+}
+
+TEST_F(BattleEnd, AClearShowsTheResultBoxWithTheTouchesOffAndItsOkReturnsToTheMenu) {
+    MainScene* scene = startPastTheHints(0, 1);
+    scene->gameClear();
+    auto* result = dynamic_cast<ResultLayer*>(scene->getChildByTag(MainScene::kResultLayerTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getZOrder(), MainScene::kResultZOrder);
+    EXPECT_EQ(lastMusic(), "BGM_Clear.mp3");
+    EXPECT_FALSE(scene->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    runSeconds(1.1);
+    EXPECT_EQ(result->getScaleX(), 0);
+    runSeconds(0.5);
+    EXPECT_EQ(result->getScaleX(), 1);
+    EXPECT_TRUE(GameModel::getStageDataClearFlag(0, 1));
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(onTheMenu());
+}
+
+TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {
+    startPastTheHints(0, 0);
+    runSeconds(1.5);
+    ASSERT_TRUE(reelsRolling());
+    ASSERT_TRUE(tapPauseButton());
+    EXPECT_EQ(battle()->getChildByTag(MainScene::kPauseLayerTag)->getZOrder(),
+              MainScene::kOverlayZOrder);
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    // A tap on the reels under the pause screen stops none of them.
+    const engine::Rect drum = SlotManager::sharedInstance()->getSlotDrum()->getViewRect();
+    tap(engine::Point(drum.getMidX(), drum.getMidY()));
+    runSeconds(0.2);
+    EXPECT_TRUE(reelsRolling());
+    EXPECT_EQ(countEffect("System_BtnPush.wav"), 1);
+
+    ASSERT_TRUE(tapText("Resume"));
+    EXPECT_EQ(battle()->getChildByTag(MainScene::kPauseLayerTag), nullptr);
+    EXPECT_TRUE(battleTakesTouches());
+}
+
+TEST_F(BattleEnd, GivingUpFromThePauseScreenStoresNothing) {
+    startPastTheHints(0, 0);
+    const int64_t gold = GameModel::getPPValue("Gold");
+    ASSERT_TRUE(tapPauseButton());
+    ASSERT_TRUE(tapText("Give Up"));
+    runSeconds(0.2);
+    EXPECT_TRUE(onTheMenu());
+    EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
+    EXPECT_FALSE(GameModel::getStageDataClearFlag(0, 1));
+}
+
+TEST_F(BattleEnd, SharingFromThePauseScreenSendsTheAreaAndAScreenshot) {
+    struct Case {
+        int area;
+        int stage;
+        const char* place;
+    };
+    for (const Case& c :
+         {Case{0, 0, "Greenwood Meadow"},
+          Case{MainScene::kEndlessArea, MainScene::kEndlessStage, "ENDLESS MODE"}}) {
+        if (c.area == 0)
+            startPastTheHints(c.area, c.stage);
+        else
+            engine::Director::instance().replaceScene(MainScene::scene(c.area, c.stage));
+        runSeconds(0.2);
+        std::filesystem::remove(dataDir() / "screenshot.jpg");
+        ASSERT_TRUE(tapPauseButton()) << c.place;
+        ASSERT_TRUE(tapText("Share")) << c.place;
+        EXPECT_TRUE(std::filesystem::exists(dataDir() / "screenshot.jpg")) << c.place;
+        const std::string tweet = lastPlatformCall("tweet");
+        EXPECT_NE(tweet.find(std::string("\"I'm adventuring in ") + c.place +
+                             " in Kavosta! Spin the reels and fight with me!\" "
+                             "\"https://www.kavosta.invalid/Kavosta/?la=en\""),
+                  std::string::npos)
+            << tweet;
+        EXPECT_FALSE(engine::Director::instance().isPaused());
+        // The button is back, and the pause screen stays until resumed.
+        EXPECT_NE(engine::WidgetLookup::menuItemWithText(battle(), "Share"), nullptr);
+        EXPECT_NE(battle()->getChildByTag(MainScene::kPauseLayerTag), nullptr);
+    }
+}
+
+TEST_F(BattleEnd, NothingTurnsTheTouchesBackOnUnderAHintOrAfterTheJudging) {
+    prepareData();
+    startBattle(0, 0);
+    // The first wave's hint opened before the battle's touches were due to start.
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    closeHint();
+    EXPECT_TRUE(battleTakesTouches());
+
+    // The next wave's hint comes with a new turn, which leaves both off.
+    battle()->resetWave();
+    runSeconds(0.5);
+    EXPECT_NE(alertText(), "");
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+    closeHint();
+    EXPECT_TRUE(battleTakesTouches());
+
+    // The judging switches the pause button off with the battle's touches.
+    setMarksInView("012", "340", "123");
+    SlotManager::sharedInstance()->slotJudge();
+    EXPECT_FALSE(battle()->isTouchEnabled());
+    EXPECT_FALSE(pauseButtonTakesTouches());
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "DevServer.h"
+#include "engine/platform/Image.h"
+#include "support/DevServerClient.h"
+#include "support/KavostaProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kApiKey = "ScenarioKey0123456789abcdefghijklmnopqrstuvwxyzABC";
+constexpr const char* kAdminToken = "ScenarioAdminToken";
+
+// The first start of an installation: registration, then the first visit's hint.
+const char* const kFirstStart = "wait-network 10\nwait 1\ntap-text OK\nwait 0.5\n";
+
+// The next start: the menu asks for presents and the list; the player claims the push
+// present, enters the inviter's id and takes the reward of the installed promoted app.
+std::string nextStart(const std::string& inviter) {
+    return "wait-network 10\nwait 0.5\n"
+           "tap 288 75\nwait 0.5\n"
+           "tap-text Treasure Box\nwait 0.5\n"
+           "tap-text A present for you: 30 jewels!\nwait-network 10\nwait 0.5\n"
+           "tap-text OK\nwait 0.5\n"
+           "tap-text Enter a friend's ID\nwait 0.5\n"
+           "type " +
+           inviter +
+           "\ntap-text Send\nwait-network 10\nwait 0.5\n"
+           "tap-text OK\nwait 0.5\n"
+           "tap-text Installed! Tap to get 20 jewels\nwait 0.5\n"
+           "tap-text OK\nwait 0.5\n";
+}
+
+class ServerScenario : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("kavosta-server-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        server_ = std::make_unique<devserver::DevServer>(
+            devserver::DevServer::Config{path("state"), kApiKey, kAdminToken, false});
+        server_->start(0);
+        client_ = std::make_unique<DevServerClient>(server_->getAddress()["port"].get<int>(),
+                                                    server_->getCaFile(), kAdminToken);
+        std::ofstream(path("config.json")) << nlohmann::json{
+            {"serverBaseUrl", server_->getBaseUrl()},
+            {"serverApiKey", kApiKey},
+            {"serverCaFile", server_->getCaFile()},
+            {"desktopInstalledApps",
+             {"game.racer"}}}.dump();
+    }
+    void TearDown() override {
+        server_.reset();
+        fs::remove_all(dir_);
+    }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // One start of the game on `dataDir`, with the server's configuration or offline.
+    KavostaRun play(const std::string& dataDir, const std::string& script, bool online) {
+        std::ofstream(path("script.txt")) << script;
+        std::vector<std::string> arguments = {
+            "--headless", "--platform", "linux",           "--language",  "en",
+            "--now",      "1767000000", "--data-dir",      path(dataDir), "--seed",
+            "1",          "--script",   path("script.txt")};
+        if (online) {
+            arguments.push_back("--config");
+            arguments.push_back(path("config.json"));
+        }
+        return runKavosta(arguments);
+    }
+
+    nlohmann::json admin(const std::string& method, const std::string& route,
+                         const nlohmann::json& body = nullptr) {
+        DevServerClient::Reply reply = client_->admin(method, route, body);
+        EXPECT_EQ(reply.status, 200) << method << " " << route;
+        return reply.body;
+    }
+
+    void addApp(const std::string& name, const std::string& package, int jewels) {
+        nlohmann::json added =
+            admin("POST", "/admin/apps",
+                  {{"app_name", name}, {"package_name", package}, {"present_num", jewels}});
+        engine::Image icon(64, 64, std::vector<uint8_t>(64 * 64 * 4, 150));
+        icon.savePng(path("icon.png"));
+        std::ifstream in(path("icon.png"), std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(client_->putIcon(added["id"].get<std::int64_t>(), bytes).status, 200);
+    }
+
+    std::vector<std::vector<std::string>> rows(const std::string& dataDir,
+                                               const std::string& sql) const {
+        std::vector<std::vector<std::string>> result;
+        sqlite3* db = nullptr;
+        std::string file = path(dataDir + "/new.db");
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+                while (sqlite3_step(statement) == SQLITE_ROW) {
+                    std::vector<std::string> row;
+                    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                        const unsigned char* text = sqlite3_column_text(statement, i);
+                        row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+                    }
+                    result.push_back(row);
+                }
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return result;
+    }
+
+    std::map<std::string, std::string> playerParameters(const std::string& dataDir) const {
+        std::map<std::string, std::string> values;
+        for (const auto& row : rows(dataDir, "select name, value from PlayerParameter"))
+            values[row[0]] = row[1];
+        return values;
+    }
+
+    nlohmann::json readJson(const std::string& name) const {
+        std::ifstream in(path(name));
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    fs::path dir_;
+    std::unique_ptr<devserver::DevServer> server_;
+    std::unique_ptr<DevServerClient> client_;
+};
+
+}  // namespace
+
+TEST_F(ServerScenario, AFreshInstallationHoldsExactlyWhatTheServersGrantsGive) {
+    admin("POST", "/admin/push-presents", {{"num", 30}});
+    admin("PUT", "/admin/invitation-reward",
+          {{"num", 15}, {"name", "A gift from a friend"}, {"name_ja", "友達の贈り物"}});
+    addApp("Kavosta Puzzle", "game.puzzle", 10);
+    addApp("Kavosta Racer", "game.racer", 20);
+    std::string inviter = client_->registerUser(kApiKey);
+    ASSERT_FALSE(inviter.empty());
+
+    // The same two starts offline give the state every grant is measured against.
+    ASSERT_EQ(play("offline", kFirstStart, false).exitCode, 0);
+    ASSERT_EQ(play("offline", "wait 1\n", false).exitCode, 0);
+
+    KavostaRun first = play("data", kFirstStart, true);
+    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    nlohmann::json users = admin("GET", "/admin/state")["users"];
+    ASSERT_EQ(users.size(), 2u);
+    std::string id = users[1]["user_id"];
+    EXPECT_EQ(readJson("data/settings.json"), (nlohmann::json{{"user_id", id}}));
+
+    KavostaRun next = play("data", nextStart(inviter), true);
+    ASSERT_EQ(next.exitCode, 0) << next.errorOutput;
+
+    std::map<std::string, std::string> expected = playerParameters("offline");
+    ASSERT_EQ(expected.size(), 17u);
+    expected["Jewel"] = std::to_string(std::stoll(expected["Jewel"]) + 30 + 15 + 20);
+    expected["Invitation"] = "1";
+    EXPECT_EQ(playerParameters("data"), expected);
+    EXPECT_EQ(rows("data", "select name, package, presentNum, gettableFlag from AppToApp"),
+              (std::vector<std::vector<std::string>>{{"Kavosta Puzzle", "game.puzzle", "10", "1"},
+                                                     {"Kavosta Racer", "game.racer", "20", "0"}}));
+    EXPECT_TRUE(rows("data", "select * from Present").empty());
+    EXPECT_EQ(readJson("data/settings.json"), (nlohmann::json{{"user_id", id}}));
+    for (const char* icon :
+         {"data/AppToAppIcon_Kavosta Puzzle.png", "data/AppToAppIcon_Kavosta Racer.png"})
+        EXPECT_TRUE(fs::exists(path(icon))) << icon;
+
+    nlohmann::json state = admin("GET", "/admin/state");
+    EXPECT_EQ(state["users"].size(), 2u) << "the second start did not register again";
+    EXPECT_EQ(state["push_presents"][0]["claimed_by"], nlohmann::json::array({id}));
+    EXPECT_EQ(state["invitations"],
+              nlohmann::json::array({{{"invitee", id}, {"inviter", inviter}, {"num", 15}}}));
+}
