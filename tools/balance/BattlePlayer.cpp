@@ -21,14 +21,10 @@ constexpr int kMaxFrames = 3600 * kFramesPerSecond;
 constexpr int kAlertReadFrames = 30;
 // The result box grows in 1.2 s after the clear and takes 0.3 s to settle.
 constexpr int kResultSettleFrames = 96;
-// Without a result box or a continue question after this long, the battle has ended in
-// its log line alone.
-constexpr int kNoFollowUpFrames = 90;
 // The least time between two stops, and the spread on top of it: 54 frames are 21 reel
 // steps of 3/70 s, one full turn of the strip, so every cell is as likely to stop in view.
 constexpr int kStopGapFrames = 12;
 constexpr int kStopSpreadFrames = 54;
-constexpr int kResultLayerTag = 15;
 
 engine::Node* openAlert(WatchedBattle* battle) {
     for (engine::Node* child : battle->getChildren()) {
@@ -46,7 +42,7 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
     engine::Director::instance().replaceScene(WatchedBattle::scene(area, stage));
     runner_.stepFrames(1);
     const uint64_t start = runner_.getFramesStepped();
-    uint64_t endSeen = 0;
+    uint64_t clearSeen = 0;
     uint64_t alertSeen = 0;
     auto elapsed = [&] { return runner_.getFramesStepped() - start; };
     while (true) {
@@ -61,18 +57,11 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
         outcome.defeats = battle->getDefeats();
         outcome.fevers = battle->getFevers();
         outcome.wavesReached = battle->getCurrentWave();
-        const bool defeatPending = battle->getDefeats() > answeredDefeats_;
-        if (outcome.cleared || defeatPending) {
-            if (endSeen == 0)
-                endSeen = runner_.getFramesStepped();
-        } else {
-            endSeen = 0;
-        }
         if (outcome.cleared) {
-            engine::Node* result = battle->getChildByTag(kResultLayerTag);
-            const uint64_t since = runner_.getFramesStepped() - endSeen;
-            if (!result && since > kNoFollowUpFrames)
-                break;
+            if (clearSeen == 0)
+                clearSeen = runner_.getFramesStepped();
+            engine::Node* result = battle->getChildByTag(MainScene::kResultLayerTag);
+            const uint64_t since = runner_.getFramesStepped() - clearSeen;
             if (result && since > kResultSettleFrames && tapCaption(result, "OK"))
                 continue;
             runner_.stepFrames(1);
@@ -90,8 +79,6 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
             continue;
         }
         alertSeen = 0;
-        if (defeatPending && runner_.getFramesStepped() - endSeen > kNoFollowUpFrames)
-            break;
         if (readyToSpin(battle)) {
             spin(outcome);
             continue;

@@ -27,8 +27,8 @@ struct Policy {
     int jewelReserve = 2;
     // After a defeat that it does not continue, the player replays the stage before until it
     // has bought `grindLevels` more symbol levels (one replay at least, `grindMax` at most).
-    int grindLevels = 2;
-    int grindMax = 8;
+    int grindLevels = 5;
+    int grindMax = 12;
 
     static std::optional<Policy> named(const std::string& name);
     static std::vector<std::string> names();
