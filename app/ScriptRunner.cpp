@@ -223,29 +223,29 @@ bool ScriptRunner::dump(const std::string& path, std::string& reason) {
     return writeText(path, NodeDump::dump(scene).dump(2) + "\n", reason);
 }
 
+bool ScriptRunner::battleReadyToSpin() {
+    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+    if (!battle || !drum || !battle->isTouchEnabled())
+        return false;
+    // An open alert takes every touch before the battle does.
+    for (engine::Node* child : battle->getChildren()) {
+        if (dynamic_cast<ZelkAlertView*>(child))
+            return false;
+    }
+    for (int i = 0; i < SlotDrum::kReelCount; ++i) {
+        SlotReel* reel = drum->getReel(i);
+        if (!reel || !reel->getIsRoll())
+            return false;
+    }
+    return true;
+}
+
 bool ScriptRunner::spin(const std::vector<double>& kinds, std::string& reason) {
     constexpr int kMaxWaitFrames = 60 * 60;
     constexpr int kTouchGapFrames = 18;  // 0.3 s from one touch to the next
-    auto ready = [] {
-        auto* battle =
-            dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
-        SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
-        if (!battle || !drum || !battle->isTouchEnabled())
-            return false;
-        // An open alert takes every touch before the battle does.
-        for (engine::Node* child : battle->getChildren()) {
-            if (dynamic_cast<ZelkAlertView*>(child))
-                return false;
-        }
-        for (int i = 0; i < SlotDrum::kReelCount; ++i) {
-            SlotReel* reel = drum->getReel(i);
-            if (!reel || !reel->getIsRoll())
-                return false;
-        }
-        return true;
-    };
     int waited = 0;
-    while (!ready()) {
+    while (!battleReadyToSpin()) {
         if (waited++ == kMaxWaitFrames) {
             reason = "spin: the reels did not roll with the battle taking touches within 60 s";
             return false;

@@ -22,6 +22,9 @@ class ScriptRunner {
     void stepFrames(int frames);
     void stepSeconds(double seconds);
     uint64_t getFramesStepped() const { return framesStepped_; }
+    // The battle is on top taking touches, no alert is open and all three reels roll: a
+    // touch on the drum now stops a reel.
+    static bool battleReadyToSpin();
 
     // False with "line N: reason" in `error` for the first command that could not be
     // carried out; the commands before it have run. Stops early at `quit`.

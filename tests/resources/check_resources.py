@@ -117,6 +117,26 @@ def csv_rows(name):
     return rows
 
 
+def check_stage_steps(stages, waves, enemies):
+    """No stage, in playing order, has more than twice or under half the hit points of the
+    one before, nor of its heaviest turn's attack."""
+    stats = {(r[2], r[3]): (r[4], r[5]) for r in enemies}
+    totals = []
+    for area, stage, count, *_rest in sorted(stages):
+        hp = 0
+        heaviest = 0
+        for wave in range(count):
+            types = [r[2] for r in waves if (r[0], r[1]) == (stage, wave)]
+            hp += sum(stats.get((t, area), (0, 0))[0] for t in types)
+            heaviest = max(heaviest, sum(stats.get((t, area), (0, 0))[1] for t in types))
+        totals.append(("%d-%d" % (area + 1, stage + 1), hp, heaviest))
+    for (before, hp0, atk0), (name, hp1, atk1) in zip(totals, totals[1:]):
+        check(hp0 > 0 and 0.5 <= hp1 / hp0 <= 2.0,
+              "StageData: the hit points of stage %s are %d, of %s %d: more than a 2x step" % (name, hp1, before, hp0))
+        check(atk0 > 0 and 0.5 <= atk1 / atk0 <= 2.0,
+              "StageData: the heaviest turn of stage %s hits %d, of %s %d: more than a 2x step" % (name, atk1, before, atk0))
+
+
 def check_master_data():
     data = {name: csv_rows(name) for name in manifest.CSV_FILES if os.path.exists(path(name))}
     if len(data) < len(manifest.CSV_FILES):
@@ -153,6 +173,8 @@ def check_master_data():
         cur = [r for r in enemies if r[3] == area and r[2] == 0]
         if prev and cur:
             check(cur[0][4] > prev[0][4] and cur[0][5] > prev[0][5], "EnemyData: area %d is not harder than %d" % (area, area - 1))
+
+    check_stage_steps(stages, waves, enemies)
 
     party = data["PartyData.csv"]
     check([r[4] for r in party] == [0, 1, 2, 3], "PartyData: row i must have ability type i, four rows")

@@ -69,9 +69,9 @@ nlohmann::json battleState(const nlohmann::json& scene) {
 
 }  // namespace
 
-// A fresh player's stage 1-1 on an Android phone: three waves, a hint before each, forced
-// spins, the result box and its OK back to the menu. A fresh player's symbols are worth
-// 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
+// A fresh player's stage 1-1 on an Android phone: four waves, a hint before each of the
+// first three, forced spins, the result box and its OK back to the menu. A fresh player's
+// symbols are worth 1 (weak), 2 (normal), 4 (strong), 6 (cure) and 17 (gold).
 TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards) {
     const std::string script =
         "wait 0.5\n"
@@ -106,6 +106,8 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
         "tap-text OK\n"
         "spin 111 111 111\n"
         "wait 4\n"
+        "spin 222 222 222\n"
+        "wait 4\n"
         "dump " +
         path("end.json") +
         "\n"
@@ -126,7 +128,7 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
     nlohmann::json start = readJson("start.json");
     EXPECT_EQ(start["children"].back()["class"], "MainScene");
     EXPECT_EQ(battleState(start)["currentWave"], 1);
-    EXPECT_EQ(battleState(start)["maxWave"], 3);
+    EXPECT_EQ(battleState(start)["maxWave"], 4);
     EXPECT_EQ(nodesOf(start, "ZelkAlertView").size(), 1u);
 
     std::vector<nlohmann::json> hit = nodesOf(readJson("hit.json"), "Enemy");
@@ -139,8 +141,8 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
     EXPECT_EQ(slime[0]["state"]["hitPoint"], 12 - 6);
     EXPECT_EQ(slime[0]["state"]["damage"], 0);
     EXPECT_EQ(nodesOf(after, "StageBar")[0]["state"]["gold"], 51);
-    // The slime struck back once: 60 - 4.
-    EXPECT_EQ(nodesOf(after, "LabelOnMeter")[0]["state"]["meterStatusNum"], 56);
+    // The slime struck back once: 60 - 6.
+    EXPECT_EQ(nodesOf(after, "LabelOnMeter")[0]["state"]["meterStatusNum"], 54);
 
     nlohmann::json wave2 = readJson("wave2.json");
     EXPECT_EQ(battleState(wave2)["currentWave"], 2);
@@ -153,7 +155,7 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
         EXPECT_EQ(enemy["state"]["damage"], 288);
 
     nlohmann::json end = readJson("end.json");
-    EXPECT_EQ(battleState(end)["currentWave"], 3);
+    EXPECT_EQ(battleState(end)["currentWave"], 4);
     EXPECT_TRUE(nodesOf(end, "Enemy").empty());
     const int64_t barGold = nodesOf(end, "StageBar")[0]["state"]["gold"];
 
@@ -222,15 +224,16 @@ TEST_F(BattleScenario, NoDrawRefusesScreenshotsAndSpinRefusesWithoutABattle) {
 TEST_F(BattleScenario, ADefeatContinuedForAJewelThenGivenUpStoresNothingElse) {
     const std::string win =
         "wait 0.5\ntap-text OK\nspin 000 444 000\nwait 4\nspin 222 222 222\nwait 4\n"
-        "tap-text OK\nspin 000 000 000\nwait 4\ntap-text OK\nspin 111 111 111\nwait 7\n"
+        "tap-text OK\nspin 000 000 000\nwait 4\ntap-text OK\nspin 111 111 111\nwait 4\n"
+        "spin 222 222 222\nwait 7\n"
         "tap-text OK\nwait 1\n";
     ASSERT_EQ(play({"--no-draw", "--battle", "0", "0"}, win).exitCode, 0);
     const int64_t gold = queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'");
     ASSERT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
 
-    // Sevens out of line and gold: no attack, and two slimes strike 8 a turn.
+    // Sevens out of line and gold: no attack, and two slimes strike 12 a turn.
     std::string lose = "wait 0.5\n";
-    for (int turn = 0; turn < 8; ++turn)
+    for (int turn = 0; turn < 5; ++turn)
         lose += "spin 555 444 444\n";
     lose += "wait 4\ndump " + path("defeat.json") + "\ntap-text OK\nwait 1.5\ndump " +
             path("continued.json") +

@@ -4,7 +4,6 @@
 #include "ScriptRunner.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
-#include "SlotReel.h"
 #include "WatchedBattle.h"
 #include "ZelkAlertView.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -79,7 +78,7 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
             continue;
         }
         alertSeen = 0;
-        if (readyToSpin(battle)) {
+        if (ScriptRunner::battleReadyToSpin()) {
             spin(outcome);
             continue;
         }
@@ -87,18 +86,6 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
     }
     outcome.seconds = static_cast<double>(elapsed()) / kFramesPerSecond;
     return outcome;
-}
-
-bool BattlePlayer::readyToSpin(WatchedBattle* battle) const {
-    SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
-    if (!drum || !battle->isTouchEnabled())
-        return false;
-    for (int i = 0; i < SlotDrum::kReelCount; ++i) {
-        SlotReel* reel = drum->getReel(i);
-        if (!reel || !reel->getIsRoll())
-            return false;
-    }
-    return true;
 }
 
 void BattlePlayer::spin(BattleOutcome& outcome) {

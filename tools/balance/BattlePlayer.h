@@ -24,7 +24,6 @@ class BattlePlayer {
     BattleOutcome play(int area, int stage);
 
   private:
-    bool readyToSpin(WatchedBattle* battle) const;
     void spin(BattleOutcome& outcome);
     void answerAlert(WatchedBattle* battle, engine::Node* alert, BattleOutcome& outcome);
     bool tapCaption(engine::Node* root, const char* caption);

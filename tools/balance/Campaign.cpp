@@ -36,7 +36,7 @@ Campaign::Campaign(engine::HeadlessBackend& backend, ScriptRunner& runner, const
 
 const char* Campaign::battleHeader() {
     return "player,policy,battle,area,stage,kind,first_try,cleared,defeats,continues,"
-           "free_retries,spins,fevers,waves,seconds,hours,level,weak,normal,strong,cure,"
+           "free_retries,spins,fevers,waves,timed_out,seconds,hours,level,weak,normal,strong,cure,"
            "gold_level,exp_companion,gold_companion,heal_companion,magic_companion,gold,"
            "jewels,heart_wait_hours";
 }
@@ -191,11 +191,11 @@ std::string Campaign::levelsCsv() {
 void Campaign::writeBattle(int area, int stage, const char* kind, bool firstTry,
                            const BattleOutcome& outcome, const std::string& levelsBefore) {
     char text[256];
-    std::snprintf(text, sizeof text, "%d,%s,%d,%d,%d,%s,%d,%d,%d,%d,%d,%d,%d,%d,%.1f,%.3f,",
+    std::snprintf(text, sizeof text, "%d,%s,%d,%d,%d,%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%.1f,%.3f,",
                   options_.player, policy_.name.c_str(), battles_, area, stage, kind,
                   firstTry ? 1 : 0, outcome.cleared ? 1 : 0, outcome.defeats, outcome.continues,
                   outcome.freeRetries, outcome.spins, outcome.fevers, outcome.wavesReached,
-                  outcome.seconds, getHours());
+                  outcome.timedOut ? 1 : 0, outcome.seconds, getHours());
     battlesOut_ << text << levelsBefore << '\n';
 }
 

@@ -27,8 +27,8 @@ struct Policy {
     int jewelReserve = 2;
     // After a defeat that it does not continue, the player replays the stage before until it
     // has bought `grindLevels` more symbol levels (one replay at least, `grindMax` at most).
-    int grindLevels = 5;
-    int grindMax = 12;
+    int grindLevels = 8;
+    int grindMax = 15;
 
     static std::optional<Policy> named(const std::string& name);
     static std::vector<std::string> names();

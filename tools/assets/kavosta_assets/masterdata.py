@@ -113,31 +113,51 @@ PARTY = [
     ("Zed", "ゼド", "Magic", "魔法"),
 ]
 
-# Enemy types of each wave, left to right, per stage number (all areas).
+# Enemy types of each wave, left to right, per stage number (all areas). Four waves a
+# stage. In common-monster units a stage's hit points climb 8.0, 10.0, 10.75, 11.6, 13.05
+# through an area, its heaviest turn 2.25, 2.35, 2.35, 3.1, 3.1, and its wear on the party
+# (each wave's hit points times its attack, summed) 16, 22, 24, 26, 28.5, so each stage is a
+# little harder than the one before. The first stage of an area hits lightest, so the next
+# area's monsters may hit up to ATK_STEP_MAX times as hard.
 WAVES = [
-    [[0], [0, 1], [1, 0, 1]],
-    [[0, 0], [1, 2], [0, 1, 0]],
-    [[1, 1], [0, 2, 0], [2, 1], [1, 2, 1]],
-    [[2, 0, 2], [4], [1, 2, 1], [0, 4]],
-    [[0, 1, 0], [2, 2], [1, 4], [2, 1, 2], [3]],
+    [[0], [0, 1], [1, 0], [0, 2]],
+    [[0, 0], [1, 2], [1, 0], [2, 1]],
+    [[1, 1], [0, 2], [2, 1], [1, 2]],
+    [[2, 0], [4], [1, 2], [0, 1, 0]],
+    [[0, 1, 0], [2, 2], [4], [3]],
 ]
 
 # Toughness and strength of each type relative to a common monster.
-HP_SCALE = {0: 1.0, 1: 1.25, 2: 1.5, 3: 5.0, 4: 2.6, 5: 2.0}
+HP_SCALE = {0: 1.0, 1: 1.25, 2: 1.5, 3: 4.2, 4: 2.6, 5: 2.0}
 ATK_SCALE = {0: 1.0, 1: 1.1, 2: 1.25, 3: 1.7, 4: 1.45, 5: 1.5}
 
-# The curve: intended display levels on arriving in area a.
-SYMBOL_LEVEL_START = 1.0
-SYMBOL_LEVEL_SCALE = 4.3
-SYMBOL_LEVEL_POWER = 0.7
+# The curve: the display levels a player is meant to hold on arriving in area a. The
+# tutorial's purse lifts every symbol to about level 5 after the first stage; from there
+# the symbols are meant to climb faster than the gold of one clear a stage buys, so from
+# the middle of the game on a player replays stages for gold. The player level climbs
+# slowly at first, so the monsters' blows (which may grow by ATK_STEP_MAX an area) keep up
+# with the party's hit points.
+SYMBOL_LEVEL_FIRST = 1.0
+SYMBOL_LEVEL_START = 5.0
+SYMBOL_LEVEL_SCALE = 2.2
+SYMBOL_LEVEL_POWER = 1.2
 PLAYER_LEVEL_START = 1.0
-PLAYER_LEVEL_PER_AREA = 2.4
-# A common monster takes HP_SPINS spins of a symbol-level-S player's average
-# damage; it hits for ATK_SHARE of the party's hit points at player level P.
+PLAYER_LEVEL_SCALE = 0.9
+PLAYER_LEVEL_POWER = 1.45
+# A common monster takes HP_SPINS spins of a symbol-level-S player's average damage; it
+# hits for ATK_SHARE of the party's hit points at player level P, a share that grows by
+# ATK_SHARE_PER_AREA so the game gets harder towards its end.
 HP_SPINS = 0.85
-ATK_SHARE = 0.135
-ATK_RAMP_START = 0.45
-ATK_RAMP_PER_AREA = 0.3
+ATK_SHARE = 0.13
+ATK_SHARE_PER_AREA = 0.0
+# The first stage is played at level 1 before the tutorial's purse: its monsters.
+FIRST_AREA_HP = 12
+FIRST_AREA_ATK = 6
+# No area's monsters are more than this many times the last area's, so a stage is never
+# more than twice its neighbour in hit points (3.0 x 8.0 / 13.05 < 2) or in attack a turn
+# (2.7 x 2.25 / 3.1 < 2).
+HP_STEP_MAX = 3.0
+ATK_STEP_MAX = 2.7
 # A stage pays STAGE_EXP_SHARE of the next level's experience at P(a),
 # more for later stages of an area.
 STAGE_EXP_SHARE = 0.42
@@ -147,12 +167,13 @@ DAMAGE_PER_SPIN_UNIT = 14.5
 
 
 def symbol_level(area):
-    # Gold buys fewer levels as prices climb, so the curve flattens.
+    if area == 0:
+        return SYMBOL_LEVEL_FIRST
     return SYMBOL_LEVEL_START + SYMBOL_LEVEL_SCALE * area ** SYMBOL_LEVEL_POWER
 
 
 def player_level(area):
-    return PLAYER_LEVEL_START + PLAYER_LEVEL_PER_AREA * area
+    return PLAYER_LEVEL_START + PLAYER_LEVEL_SCALE * area ** PLAYER_LEVEL_POWER
 
 
 def _level_value(formula, level):
@@ -162,13 +183,24 @@ def _level_value(formula, level):
     return (1 - frac) * formula(max(low, 1)) + frac * formula(low + 1)
 
 
+def _area_units():
+    """Hit points and attack of a common monster in each area, within the step limits."""
+    hp, atk = [float(FIRST_AREA_HP)], [float(FIRST_AREA_ATK)]
+    for area in range(1, len(AREAS)):
+        want_hp = HP_SPINS * DAMAGE_PER_SPIN_UNIT * _level_value(pg.point_weak_atack, symbol_level(area))
+        share = ATK_SHARE + ATK_SHARE_PER_AREA * area
+        want_atk = share * _level_value(pg.point_hp, player_level(area))
+        hp.append(min(want_hp, hp[-1] * HP_STEP_MAX))
+        atk.append(min(want_atk, atk[-1] * ATK_STEP_MAX))
+    return hp, atk
+
+
+AREA_HP, AREA_ATK = _area_units()
+
+
 def enemy_stats(area, enemy_type):
-    damage = DAMAGE_PER_SPIN_UNIT * _level_value(pg.point_weak_atack, symbol_level(area))
-    hp = max(4, round(HP_SPINS * HP_SCALE[enemy_type] * damage))
-    party_hp = _level_value(pg.point_hp, player_level(area))
-    # The first areas hit softer while the player learns the reels.
-    ramp = min(1.0, ATK_RAMP_START + ATK_RAMP_PER_AREA * area)
-    atk = max(2, round(ramp * ATK_SHARE * ATK_SCALE[enemy_type] * party_hp))
+    hp = max(4, round(HP_SCALE[enemy_type] * AREA_HP[area]))
+    atk = max(2, round(ATK_SCALE[enemy_type] * AREA_ATK[area]))
     return hp, atk
 
 
