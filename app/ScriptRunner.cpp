@@ -137,14 +137,16 @@ void ScriptRunner::stepFrames(int frames) {
         framesStepped_ += static_cast<uint64_t>(frames);
         return;
     }
-    // The Director walks the tree without a renderer: everything runs, nothing is drawn.
+    // Everything runs, nothing is drawn, and the tree is not even walked for drawing.
     engine::Renderer* renderer = director.getRenderer();
     director.setRenderer(nullptr);
+    director.setWalksScene(false);
     for (int i = 0; i < frames; ++i) {
         if (director.isAnimating())
             director.mainLoop(engine::HeadlessBackend::kFrameTime);
         ++framesStepped_;
     }
+    director.setWalksScene(true);
     director.setRenderer(renderer);
 }
 

@@ -114,6 +114,21 @@ TEST_F(EngineTest, PauseStopsActionsAndSchedulesButNotDrawing) {
     EXPECT_NEAR(scene->getPositionX(), 6, 1e-3);
 }
 
+TEST_F(EngineTest, FramesWithoutTheWalkStillRunEverythingElse) {
+    RecordingScene* scene = RecordingScene::create(&events, "scene");
+    director().runWithScene(scene);
+    scene->schedule(&RecordingScene::tick);
+    scene->runAction(MoveBy::create(1, Point(60, 0)));
+    director().setWalksScene(false);
+    runFrames(3);
+    director().setWalksScene(true);
+    EXPECT_EQ(scene->ticks, 3);
+    EXPECT_NEAR(scene->getPositionX(), 3, 1e-3);
+    EXPECT_EQ(scene->draws, 0);
+    runFrames(1);
+    EXPECT_EQ(scene->draws, 1);
+}
+
 TEST_F(EngineTest, StoppedFrameLoopDoesNothingAtAll) {
     RecordingScene* scene = RecordingScene::create(&events, "scene");
     director().runWithScene(scene);

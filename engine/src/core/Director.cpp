@@ -97,7 +97,7 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::drawScene() {
-    if (runningScene_)
+    if (runningScene_ && walksScene_)
         runningScene_->visit(renderer_, AffineTransform::identity(), 255, Color3B::white());
 }
 
@@ -118,6 +118,7 @@ void Director::reset() {
     backKeyDispatcher_->removeAllHandlers();
     paused_ = false;
     animating_ = true;
+    walksScene_ = true;
     totalFrames_ = 0;
     totalTime_ = 0;
     AutoreleasePool::instance().drain();

@@ -56,6 +56,9 @@ class Director {
     // Not owned; null draws nothing (the tree is still walked).
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
+    // Off, frames skip the walk of the tree as well: for runs that never draw, where it is
+    // a sixth of the time and has no other effect.
+    void setWalksScene(bool walks) { walksScene_ = walks; }
 
     // Frames run by mainLoop and the time they covered, in seconds.
     uint64_t getTotalFrames() const { return totalFrames_; }
@@ -67,7 +70,7 @@ class Director {
 
     // Ends the run: the running scene exits, is cleaned up and released, a pending
     // one is dropped, schedules, actions and input handlers are cleared, the loop
-    // runs unpaused again, the counters restart and the pool is drained.
+    // runs unpaused and walking the scene again, the counters restart and the pool is drained.
     void reset();
 
   private:
@@ -84,6 +87,7 @@ class Director {
     Scene* nextScene_ = nullptr;
     bool paused_ = false;
     bool animating_ = true;
+    bool walksScene_ = true;
     Size designSize_;
     Size frameSize_;
     float contentScaleFactor_ = 1;
