@@ -114,11 +114,10 @@ PARTY = [
 ]
 
 # Enemy types of each wave, left to right, per stage number (all areas). Four waves a
-# stage. In common-monster units a stage's hit points climb 8.0, 10.0, 10.75, 11.6, 13.05
-# through an area, its heaviest turn 2.25, 2.35, 2.35, 3.1, 3.1, and its wear on the party
-# (each wave's hit points times its attack, summed) 16, 22, 24, 26, 28.5, so each stage is a
-# little harder than the one before. The first stage of an area hits lightest, so the next
-# area's monsters may hit up to ATK_STEP_MAX times as hard.
+# stage. In common-monster units a stage's hit points climb 8.0, 10.0, 10.75, 11.6, 12.25
+# through an area and its heaviest turn 2.25, 2.35, 2.35, 3.1, 3.1, so each stage is a
+# little harder than the one before. The first stage of an area hits lightest, which leaves
+# room under STEP_MAX for the next area's monsters to hit harder.
 WAVES = [
     [[0], [0, 1], [1, 0], [0, 2]],
     [[0, 0], [1, 2], [1, 0], [2, 1]],
@@ -128,15 +127,15 @@ WAVES = [
 ]
 
 # Toughness and strength of each type relative to a common monster.
-HP_SCALE = {0: 1.0, 1: 1.25, 2: 1.5, 3: 4.2, 4: 2.6, 5: 2.0}
-ATK_SCALE = {0: 1.0, 1: 1.1, 2: 1.25, 3: 1.7, 4: 1.45, 5: 1.5}
+HP_SCALE = {0: 1.0, 1: 1.25, 2: 1.5, 3: 3.4, 4: 2.6, 5: 2.0}
+ATK_SCALE = {0: 1.0, 1: 1.1, 2: 1.25, 3: 1.5, 4: 1.45, 5: 1.5}
 
 # The curve: the display levels a player is meant to hold on arriving in area a. The
 # tutorial's purse lifts every symbol to about level 5 after the first stage; from there
 # the symbols are meant to climb faster than the gold of one clear a stage buys, so from
 # the middle of the game on a player replays stages for gold. The player level climbs
-# slowly at first, so the monsters' blows (which may grow by ATK_STEP_MAX an area) keep up
-# with the party's hit points.
+# slowly at first, so the monsters' blows (held back by STEP_MAX) keep up with the party's
+# hit points.
 SYMBOL_LEVEL_FIRST = 1.0
 SYMBOL_LEVEL_START = 5.0
 SYMBOL_LEVEL_SCALE = 2.2
@@ -144,20 +143,26 @@ SYMBOL_LEVEL_POWER = 1.2
 PLAYER_LEVEL_START = 1.0
 PLAYER_LEVEL_SCALE = 0.9
 PLAYER_LEVEL_POWER = 1.45
-# A common monster takes HP_SPINS spins of a symbol-level-S player's average damage; it
-# hits for ATK_SHARE of the party's hit points at player level P, a share that grows by
-# ATK_SHARE_PER_AREA so the game gets harder towards its end.
-HP_SPINS = 0.85
-ATK_SHARE = 0.13
-ATK_SHARE_PER_AREA = 0.0
+# A common monster takes HP_SPINS spins of a symbol-level-S player's average damage, so a
+# battle is about ten spins and its gold buys little: levels are earned over several
+# battles. It hits for ATK_SHARE of the party's hit points at player level P, a share that
+# changes by ATK_SHARE_PER_AREA: players run ahead of P early, and the late areas are hard
+# enough through their hit points.
+HP_SPINS = 0.55
+ATK_SHARE = 0.25
+ATK_SHARE_PER_AREA = -0.003
 # The first stage is played at level 1 before the tutorial's purse: its monsters.
 FIRST_AREA_HP = 12
-FIRST_AREA_ATK = 6
-# No area's monsters are more than this many times the last area's, so a stage is never
-# more than twice its neighbour in hit points (3.0 x 8.0 / 13.05 < 2) or in attack a turn
-# (2.7 x 2.25 / 3.1 < 2).
-HP_STEP_MAX = 3.0
-ATK_STEP_MAX = 2.7
+FIRST_AREA_ATK = 9
+# The first stage has no elite and no boss, and after it the purse lifts a player to about
+# level 5: in the first area those two are this many times their usual share, so the
+# area's last stages are a fight and the next area may start near the curve. Per type:
+# times the usual hit points, times the usual attack.
+FIRST_AREA_BOOST = {4: (3.5, 3.0), 3: (4.0, 4.0)}
+# No stage has more than STEP_MAX times the hit points or the heaviest turn of the stage
+# before it: each area's monsters are held below the curve until its first stage is within
+# that of the last area's boss stage. (The resource check refuses 2x either way.)
+STEP_MAX = 1.95
 # A stage pays STAGE_EXP_SHARE of the next level's experience at P(a),
 # more for later stages of an area.
 STAGE_EXP_SHARE = 0.42
@@ -183,15 +188,37 @@ def _level_value(formula, level):
     return (1 - frac) * formula(max(low, 1)) + frac * formula(low + 1)
 
 
+def _type_scales(area):
+    hp, atk = dict(HP_SCALE), dict(ATK_SCALE)
+    if area == 0:
+        for enemy_type, (hp_boost, atk_boost) in FIRST_AREA_BOOST.items():
+            hp[enemy_type] *= hp_boost
+            atk[enemy_type] *= atk_boost
+    return hp, atk
+
+
+def _stage_units(stage, scales):
+    """Hit points and heaviest turn of a stage, in units of the area's common monster."""
+    hp_scale, atk_scale = scales
+    waves = WAVES[stage]
+    hp = sum(hp_scale[t] for wave in waves for t in wave)
+    turn = max(sum(atk_scale[t] for t in wave) for wave in waves)
+    return hp, turn
+
+
 def _area_units():
-    """Hit points and attack of a common monster in each area, within the step limits."""
+    """Hit points and attack of a common monster in each area, within the step limit."""
     hp, atk = [float(FIRST_AREA_HP)], [float(FIRST_AREA_ATK)]
+    last = len(WAVES) - 1
     for area in range(1, len(AREAS)):
         want_hp = HP_SPINS * DAMAGE_PER_SPIN_UNIT * _level_value(pg.point_weak_atack, symbol_level(area))
         share = ATK_SHARE + ATK_SHARE_PER_AREA * area
         want_atk = share * _level_value(pg.point_hp, player_level(area))
-        hp.append(min(want_hp, hp[-1] * HP_STEP_MAX))
-        atk.append(min(want_atk, atk[-1] * ATK_STEP_MAX))
+        before_hp, before_turn = _stage_units(last, _type_scales(area - 1))
+        first_hp, first_turn = _stage_units(0, _type_scales(area))
+        # Rounding moves a stage's total by a few hundredths at most.
+        hp.append(min(want_hp, 0.99 * STEP_MAX * hp[-1] * before_hp / first_hp))
+        atk.append(min(want_atk, 0.99 * STEP_MAX * atk[-1] * before_turn / first_turn))
     return hp, atk
 
 
@@ -199,8 +226,9 @@ AREA_HP, AREA_ATK = _area_units()
 
 
 def enemy_stats(area, enemy_type):
-    hp = max(4, round(HP_SCALE[enemy_type] * AREA_HP[area]))
-    atk = max(2, round(ATK_SCALE[enemy_type] * AREA_ATK[area]))
+    hp_scale, atk_scale = _type_scales(area)
+    hp = max(4, round(hp_scale[enemy_type] * AREA_HP[area]))
+    atk = max(2, round(atk_scale[enemy_type] * AREA_ATK[area]))
     return hp, atk
 
 
