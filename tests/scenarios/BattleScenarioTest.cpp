@@ -1,65 +1,27 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "ScenarioTest.h"
 #include "support/DumpSearch.h"
 #include "support/KavostaProcess.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class BattleScenario : public ::testing::Test {
+class BattleScenario : public ScenarioTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-battle-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    BattleScenario() : ScenarioTest("battle") {}
 
     KavostaRun play(const std::vector<std::string>& options, const std::string& script) {
-        std::ofstream(path("script.txt")) << script;
-        std::vector<std::string> arguments = {"--headless", "--language", "en",
-                                              "--data-dir", path("data"), "--seed",
-                                              "7",          "--script",   path("script.txt")};
+        std::vector<std::string> arguments = {"--headless", "--language", "en", "--data-dir",
+                                              path("data"), "--seed",     "7"};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        return runKavosta(arguments);
+        return playScript(arguments, script);
     }
-
-    // One integer from the game's database file, or -1 when the query finds nothing.
-    int64_t queryInteger(const std::string& sql) const {
-        int64_t value = -1;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                value = sqlite3_column_int64(statement, 0);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return value;
-    }
-
-    nlohmann::json readJson(const std::string& name) const {
-        std::ifstream in(path(name));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    fs::path dir_;
 };
 
 // Every node of the class, depth first.

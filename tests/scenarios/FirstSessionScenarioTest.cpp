@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenarioTest.h"
 #include "support/DumpSearch.h"
 #include "support/KavostaProcess.h"
 
@@ -119,29 +119,23 @@ std::vector<std::string> linesWith(const std::string& log, const std::string& pa
     return found;
 }
 
-class FirstSessionScenario : public ::testing::Test {
+class FirstSessionScenario : public ScenarioTest {
   protected:
+    FirstSessionScenario() : ScenarioTest("first-session") {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-first-session-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        ScenarioTest::SetUp();
         fs::create_directories(dir_ / "fresh");
         fs::create_directories(dir_ / "played");
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     KavostaRun play(const std::string& dataDir, const std::string& script,
                     const std::vector<std::string>& options = {}) {
-        std::ofstream(path("script.txt")) << script;
         std::vector<std::string> arguments = {
-            "--headless",  "--platform", "android",         "--language",         "en",
-            "--seed",      "3",          "--now",           std::to_string(kNow), "--data-dir",
-            path(dataDir), "--script",   path("script.txt")};
+            "--headless", "--platform",         "android",    "--language", "en", "--seed", "3",
+            "--now",      std::to_string(kNow), "--data-dir", path(dataDir)};
         arguments.insert(arguments.end(), options.begin(), options.end());
-        return runKavosta(arguments);
+        return playScript(arguments, script);
     }
 
     // The committed session script, writing into this test's folder.
@@ -154,13 +148,6 @@ class FirstSessionScenario : public ::testing::Test {
             script.replace(at, kOutputFolder.size(), out);
         return script;
     }
-
-    nlohmann::json readJson(const std::string& name) const {
-        std::ifstream in(path(name));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    fs::path dir_;
 };
 
 }  // namespace

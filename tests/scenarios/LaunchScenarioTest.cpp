@@ -1,62 +1,37 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ScenarioTest.h"
 #include "support/KavostaProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class LaunchScenario : public ::testing::Test {
+class LaunchScenario : public ScenarioTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-launch-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    LaunchScenario() : ScenarioTest("launch") {}
 
     KavostaRun play(const std::string& platform, const std::string& script) {
-        std::ofstream(path("script.txt")) << script;
-        return runKavosta({"--headless", "--platform", platform, "--language", "en", "--data-dir",
-                           path("data"), "--seed", "1", "--script", path("script.txt")});
-    }
-
-    nlohmann::json readJson(const std::string& name) const {
-        std::ifstream in(path(name));
-        return nlohmann::json::parse(in, nullptr, false);
+        return playScript({"--headless", "--platform", platform, "--language", "en", "--data-dir",
+                           path("data"), "--seed", "1"},
+                          script);
     }
 
     // Row counts of the tables the first start fills, by table name.
     std::map<std::string, long> rowCounts() const {
         std::map<std::string, long> counts;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            for (const char* table : {"PlayerParameter", "EnemyData", "AreaData", "StageData",
-                                      "WavaData", "PartyData"}) {
-                sqlite3_stmt* statement = nullptr;
-                std::string sql = std::string("select count(*) from ") + table;
-                if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-                    sqlite3_step(statement) == SQLITE_ROW)
-                    counts[table] = sqlite3_column_int64(statement, 0);
-                sqlite3_finalize(statement);
-            }
+        for (const char* table :
+             {"PlayerParameter", "EnemyData", "AreaData", "StageData", "WavaData", "PartyData"}) {
+            const int64_t count = queryInteger(std::string("select count(*) from ") + table);
+            if (count >= 0)
+                counts[table] = static_cast<long>(count);
         }
-        sqlite3_close(db);
         return counts;
     }
-
-    fs::path dir_;
 };
 
 std::string topLayerClass(const nlohmann::json& scene) {

@@ -1,48 +1,27 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "ScenarioTest.h"
 #include "support/KavostaProcess.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kNow = "1767000000";
 
-class MenuScenario : public ::testing::Test {
+class MenuScenario : public ScenarioTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-menu-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    MenuScenario() : ScenarioTest("menu") {}
 
     KavostaRun play(const std::string& platform, const std::string& script) {
-        std::ofstream(path("script.txt")) << script;
-        return runKavosta({"--headless", "--platform", platform, "--language", "en", "--data-dir",
-                           path("data"), "--seed", "3", "--now", kNow, "--script",
-                           path("script.txt")});
+        return playScript({"--headless", "--platform", platform, "--language", "en", "--data-dir",
+                           path("data"), "--seed", "3", "--now", kNow},
+                          script);
     }
-
-    nlohmann::json readJson(const std::string& name) const {
-        std::ifstream in(path(name));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    fs::path dir_;
 };
 
 // The first node of the class, depth first; null when there is none.

@@ -1,60 +1,27 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ScenarioTest.h"
 #include "support/KavostaProcess.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-class PlatformScenario : public ::testing::Test {
+class PlatformScenario : public ScenarioTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-platform-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "data");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    PlatformScenario() : ScenarioTest("platform") {}
 
     KavostaRun play(const std::string& script) {
-        std::ofstream(path("script.txt")) << script;
-        return runKavosta({"--headless", "--platform", "linux", "--language", "en", "--data-dir",
-                           path("data"), "--script", path("script.txt")});
-    }
-
-    std::string read(const std::string& name) const {
-        std::ifstream in(path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return playScript(
+            {"--headless", "--platform", "linux", "--language", "en", "--data-dir", path("data")},
+            script);
     }
 
     long long storedJewels() const {
-        long long jewels = -1;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path("data/new.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "select value from PlayerParameter where name = 'Jewel'", -1,
-                                   &statement, nullptr) == SQLITE_OK &&
-                sqlite3_step(statement) == SQLITE_ROW)
-                jewels = sqlite3_column_int64(statement, 0);
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return jewels;
+        return queryInteger("select value from PlayerParameter where name = 'Jewel'");
     }
-
-    fs::path dir_;
 };
 
 std::size_t countOf(const std::string& text, const std::string& line) {
@@ -68,12 +35,12 @@ TEST_F(PlatformScenario, TheMenusPageViewIsInTheCallLogAndTheAnalyticsFile) {
     KavostaRun run = play("wait 1\nlog " + path("run.log") + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     EXPECT_NE(
-        read("run.log").find(
+        readFile("run.log").find(
             "platform Zelk/Tracker/ZelkTracker trackLog \"ContentView\" \"MenuScene\" \"\" \"\"\n"),
         std::string::npos)
-        << read("run.log");
+        << readFile("run.log");
 
-    std::istringstream lines(read("data/analytics.jsonl"));
+    std::istringstream lines(readFile("data/analytics.jsonl"));
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
     nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
@@ -128,7 +95,7 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
         path("run.log") + "\n");
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     EXPECT_EQ(storedJewels(), before + 5);
-    const std::string log = read("run.log");
+    const std::string log = readFile("run.log");
     EXPECT_EQ(countOf(log, "ZelkInAppPurchase getPruchasableItemList"), 6u) << log;
     EXPECT_EQ(countOf(log, "ZelkInAppPurchase purchaseItem \"kavosta.jewel.5\"\n"), 1u) << log;
     EXPECT_NE(run.errorOutput.find("dropped a purchase result for kavosta.jewel.5"),

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DevServer.h"
+#include "ScenarioTest.h"
 #include "engine/platform/Image.h"
 #include "support/DevServerClient.h"
 #include "support/KavostaProcess.h"
@@ -40,14 +39,12 @@ std::string nextStart(const std::string& inviter) {
            "tap-text OK\nwait 0.5\n";
 }
 
-class ServerScenario : public ::testing::Test {
+class ServerScenario : public ScenarioTest {
   protected:
+    ServerScenario() : ScenarioTest("server") {}
+
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kavosta-server-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ScenarioTest::SetUp();
         server_ = std::make_unique<devserver::DevServer>(
             devserver::DevServer::Config{path("state"), kApiKey, kAdminToken, false});
         server_->start(0);
@@ -62,23 +59,19 @@ class ServerScenario : public ::testing::Test {
     }
     void TearDown() override {
         server_.reset();
-        fs::remove_all(dir_);
+        ScenarioTest::TearDown();
     }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // One start of the game on `dataDir`, with the server's configuration or offline.
     KavostaRun play(const std::string& dataDir, const std::string& script, bool online) {
-        std::ofstream(path("script.txt")) << script;
         std::vector<std::string> arguments = {
-            "--headless", "--platform", "linux",           "--language",  "en",
-            "--now",      "1767000000", "--data-dir",      path(dataDir), "--seed",
-            "1",          "--script",   path("script.txt")};
+            "--headless", "--platform", "linux",       "--language", "en", "--now",
+            "1767000000", "--data-dir", path(dataDir), "--seed",     "1"};
         if (online) {
             arguments.push_back("--config");
             arguments.push_back(path("config.json"));
         }
-        return runKavosta(arguments);
+        return playScript(arguments, script);
     }
 
     nlohmann::json admin(const std::string& method, const std::string& route,
@@ -94,47 +87,17 @@ class ServerScenario : public ::testing::Test {
                   {{"app_name", name}, {"package_name", package}, {"present_num", jewels}});
         engine::Image icon(64, 64, std::vector<uint8_t>(64 * 64 * 4, 150));
         icon.savePng(path("icon.png"));
-        std::ifstream in(path("icon.png"), std::ios::binary);
-        std::string bytes(std::istreambuf_iterator<char>(in), {});
-        EXPECT_EQ(client_->putIcon(added["id"].get<std::int64_t>(), bytes).status, 200);
-    }
-
-    std::vector<std::vector<std::string>> rows(const std::string& dataDir,
-                                               const std::string& sql) const {
-        std::vector<std::vector<std::string>> result;
-        sqlite3* db = nullptr;
-        std::string file = path(dataDir + "/new.db");
-        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-                while (sqlite3_step(statement) == SQLITE_ROW) {
-                    std::vector<std::string> row;
-                    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                        const unsigned char* text = sqlite3_column_text(statement, i);
-                        row.push_back(text ? reinterpret_cast<const char*>(text) : "");
-                    }
-                    result.push_back(row);
-                }
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return result;
+        EXPECT_EQ(client_->putIcon(added["id"].get<std::int64_t>(), readFile("icon.png")).status,
+                  200);
     }
 
     std::map<std::string, std::string> playerParameters(const std::string& dataDir) const {
         std::map<std::string, std::string> values;
-        for (const auto& row : rows(dataDir, "select name, value from PlayerParameter"))
+        for (const auto& row : queryRows("select name, value from PlayerParameter", dataDir))
             values[row[0]] = row[1];
         return values;
     }
 
-    nlohmann::json readJson(const std::string& name) const {
-        std::ifstream in(path(name));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-
-    fs::path dir_;
     std::unique_ptr<devserver::DevServer> server_;
     std::unique_ptr<DevServerClient> client_;
 };
@@ -169,10 +132,10 @@ TEST_F(ServerScenario, AFreshInstallationHoldsExactlyWhatTheServersGrantsGive) {
     expected["Jewel"] = std::to_string(std::stoll(expected["Jewel"]) + 30 + 15 + 20);
     expected["Invitation"] = "1";
     EXPECT_EQ(playerParameters("data"), expected);
-    EXPECT_EQ(rows("data", "select name, package, presentNum, gettableFlag from AppToApp"),
+    EXPECT_EQ(queryRows("select name, package, presentNum, gettableFlag from AppToApp", "data"),
               (std::vector<std::vector<std::string>>{{"Kavosta Puzzle", "game.puzzle", "10", "1"},
                                                      {"Kavosta Racer", "game.racer", "20", "0"}}));
-    EXPECT_TRUE(rows("data", "select * from Present").empty());
+    EXPECT_TRUE(queryRows("select * from Present", "data").empty());
     EXPECT_EQ(readJson("data/settings.json"), (nlohmann::json{{"user_id", id}}));
     for (const char* icon :
          {"data/AppToAppIcon_Kavosta Puzzle.png", "data/AppToAppIcon_Kavosta Racer.png"})
