@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "HttpsTestAuthority.h"
+#include "CertificateAuthority.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
@@ -20,13 +20,12 @@ namespace {
 class HttpsClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(authority_.isValid());
         directory_ = fs::temp_directory_path() /
                      ("kavosta-https-" + std::to_string(::getpid()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(directory_);
         caFile_ = (directory_ / "test-ca.pem").string();
-        ASSERT_TRUE(authority_.writeCertificatePem(caFile_));
+        ASSERT_NO_THROW(authority_.writeCertificatePem(caFile_));
         setLogSink([](const std::string&) {});
     }
     void TearDown() override {
@@ -43,7 +42,8 @@ class HttpsClientTest : public ::testing::Test {
     // One GET to a TLS server presenting a certificate for `alternativeNames`.
     void fetch(const std::string& alternativeNames, bool trustTestCa,
                HttpResponseCollector& collector, int& requestsServed) {
-        HttpsTestAuthority::Issued issued = authority_.issueServerCertificate(alternativeNames);
+        devserver::CertificateAuthority::Issued issued =
+            authority_.issueServerCertificate(alternativeNames);
         EXPECT_TRUE(issued.certificate && issued.key);
         httplib::SSLServer server(issued.certificate.get(), issued.key.get());
         EXPECT_TRUE(server.is_valid());
@@ -63,7 +63,9 @@ class HttpsClientTest : public ::testing::Test {
         requestsServed = served;
     }
 
-    HttpsTestAuthority authority_;
+    // The development server's own authority, kept in memory: the tests need no files from
+    // outside.
+    devserver::CertificateAuthority authority_ = devserver::CertificateAuthority::createInMemory();
     fs::path directory_;
     std::string caFile_;
 };

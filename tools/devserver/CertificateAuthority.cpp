@@ -97,21 +97,29 @@ T readPem(const fs::path& path, Read read) {
 CertificateAuthority CertificateAuthority::openOrCreate(const std::string& folder) {
     fs::path certificatePath = fs::path(folder) / "ca.pem";
     fs::path keyPath = fs::path(folder) / "ca-key.pem";
-    CertificateAuthority authority;
-    authority.certificatePath_ = fs::absolute(certificatePath).string();
-
     bool hasCertificate = fs::exists(certificatePath);
     if (hasCertificate != fs::exists(keyPath))
         throw std::runtime_error("only one of ca.pem and ca-key.pem exists in " + folder +
                                  "; remove the other to make a new authority");
     if (hasCertificate) {
+        CertificateAuthority authority;
         authority.certificate_ = readPem<Certificate>(certificatePath, PEM_read_X509);
         authority.key_ = readPem<Key>(keyPath, PEM_read_PrivateKey);
         if (X509_check_private_key(authority.certificate_.get(), authority.key_.get()) != 1)
             throw std::runtime_error("ca.pem and ca-key.pem in " + folder + " do not match");
+        authority.certificatePath_ = fs::absolute(certificatePath).string();
         return authority;
     }
 
+    CertificateAuthority authority = createInMemory();
+    writeKey(keyPath, authority.key_.get());
+    writeCertificate(certificatePath, authority.certificate_.get());
+    authority.certificatePath_ = fs::absolute(certificatePath).string();
+    return authority;
+}
+
+CertificateAuthority CertificateAuthority::createInMemory() {
+    CertificateAuthority authority;
     authority.key_ = makeKey();
     authority.certificate_ =
         makeCertificate(authority.key_.get(), "Kavosta development CA", 10 * 365);
@@ -122,12 +130,19 @@ CertificateAuthority CertificateAuthority::openOrCreate(const std::string& folde
     addExtension(raw, raw, NID_subject_key_identifier, "hash");
     if (X509_sign(raw, authority.key_.get(), EVP_sha256()) <= 0)
         throw std::runtime_error("cannot sign the authority's certificate");
-    writeKey(keyPath, authority.key_.get());
-    writeCertificate(certificatePath, raw);
     return authority;
 }
 
+void CertificateAuthority::writeCertificatePem(const std::string& path) const {
+    writeCertificate(path, certificate_.get());
+}
+
 CertificateAuthority::Issued CertificateAuthority::issueLoopbackCertificate() const {
+    return issueServerCertificate("IP:127.0.0.1,DNS:localhost");
+}
+
+CertificateAuthority::Issued CertificateAuthority::issueServerCertificate(
+    const std::string& alternativeNames) const {
     Issued issued{nullptr, makeKey()};
     issued.certificate = makeCertificate(issued.key.get(), "Kavosta development server", 30);
     X509* raw = issued.certificate.get();
@@ -136,7 +151,7 @@ CertificateAuthority::Issued CertificateAuthority::issueLoopbackCertificate() co
     addExtension(raw, issuer, NID_basic_constraints, "critical,CA:FALSE");
     addExtension(raw, issuer, NID_key_usage, "critical,digitalSignature");
     addExtension(raw, issuer, NID_ext_key_usage, "serverAuth");
-    addExtension(raw, issuer, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    addExtension(raw, issuer, NID_subject_alt_name, alternativeNames.c_str());
     addExtension(raw, issuer, NID_authority_key_identifier, "keyid:always");
     if (X509_sign(raw, key_.get(), EVP_sha256()) <= 0)
         throw std::runtime_error("cannot sign the server certificate");

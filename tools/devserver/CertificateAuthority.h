@@ -29,9 +29,15 @@ class CertificateAuthority {
     // Loads "ca.pem" and "ca-key.pem" from the folder, or makes and writes them when both are
     // missing. Throws when they cannot be read, do not match, or cannot be written.
     static CertificateAuthority openOrCreate(const std::string& folder);
+    // A fresh authority kept in memory alone (the TLS tests make one a run); no path.
+    static CertificateAuthority createInMemory();
 
+    // Subject alternative names in OpenSSL's notation, e.g. "IP:127.0.0.1,DNS:localhost".
+    Issued issueServerCertificate(const std::string& alternativeNames) const;
     // A certificate for 127.0.0.1 and localhost.
     Issued issueLoopbackCertificate() const;
+    // Writes the authority's certificate as PEM; throws when it cannot.
+    void writeCertificatePem(const std::string& path) const;
     const std::string& getCertificatePath() const { return certificatePath_; }
 
   private:
