@@ -33,7 +33,10 @@ class PurchaseLayer : public engine::Layer,
 
     void requestPrice();
     void pressBtn(engine::Ref* sender);
+    // Records the purchase and asks the store; after a minute without an answer the shop
+    // lets the player go on (see storeTimedOut).
     void requestPurchase(int jewels);
+    void storeTimedOut();
     void setControl(bool enabled);
     void alertCallBack();
     void pressBackBtn(engine::Ref* sender);
