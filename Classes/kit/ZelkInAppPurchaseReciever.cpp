@@ -43,8 +43,8 @@ bool ZelkInAppPurchaseReciever::settle(bool succeeded, const std::string& produc
                 productId.c_str());
             return false;
         case Settlement::NotStored:
-            // The shop hears a failure: it shows no success that was not stored.
-            return true;
+            // The settler has told the player; the shop shows no success that was not stored.
+            return false;
     }
     return false;
 }

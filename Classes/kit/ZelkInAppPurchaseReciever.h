@@ -16,11 +16,13 @@
 class ZelkInAppPurchaseReciever : public engine::Ref {
   public:
     enum class Settlement {
-        Credited,   // stored; acknowledged; the delegate hears a success
-        Ended,      // a failure for an asked purchase; the delegate hears it
-        Repeated,   // already credited: acknowledged again, nothing else
-        Refused,    // never asked for: dropped
-        NotStored,  // could not be stored: not acknowledged, so the store delivers it again
+        Credited,  // stored; acknowledged; the delegate hears a success
+        Ended,     // a failure for an asked purchase; the delegate hears it
+        Repeated,  // already credited: acknowledged again, nothing else
+        Refused,   // never asked for: dropped
+        // Could not be stored: the settler tells the player; not acknowledged, so the store
+        // delivers it again.
+        NotStored,
     };
     using Settler = std::function<Settlement(bool succeeded, const std::string& productId)>;
 

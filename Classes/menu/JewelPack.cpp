@@ -1,8 +1,10 @@
 #include "JewelPack.h"
 
 #include "GameConfig.h"
+#include "GameController.h"
 #include "MenuScene.h"
 #include "PurchaseBook.h"
+#include "PurchaseLayer.h"
 #include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "engine/base/Log.h"
@@ -23,12 +25,10 @@ int JewelPack::jewelsOf(const std::string& id) {
     return pack < 0 ? 0 : kJewels[pack];
 }
 
-bool JewelPack::buy(int jewels, engine::Layer* shop) {
+bool JewelPack::buy(int jewels) {
     const std::string id = productId(jewels);
-    if (!PurchaseBook::record(id)) {
-        SaveFailedAlert::show("the purchase", shop);
+    if (!PurchaseBook::record(id))
         return false;
-    }
     ZelkInAppPurchaseLauncher::requestPurchase(id);
     return true;
 }
@@ -55,7 +55,10 @@ ZelkInAppPurchaseReciever::Settlement JewelPack::settle(bool succeeded,
         case PurchaseBook::Settlement::Refused:
             return Settlement::Refused;
         case PurchaseBook::Settlement::NotStored:
-            SaveFailedAlert::show("the purchased jewels");
+            if (PurchaseLayer* shop = GameController::sharedInstance()->getPurchaseLayer())
+                shop->purchaseNotStored();
+            else
+                SaveFailedAlert::show("the purchased jewels");
             return Settlement::NotStored;
     }
     return Settlement::Refused;

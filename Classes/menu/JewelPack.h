@@ -5,10 +5,6 @@
 
 #include "ZelkInAppPurchaseReciever.h"
 
-namespace engine {
-class Layer;
-}
-
 // The jewel packs the store sells: a pack's product id is the configured prefix, a full
 // stop and its jewel count.
 class JewelPack {
@@ -25,9 +21,9 @@ class JewelPack {
     // 0 for a product the game does not sell.
     static int jewelsOf(const std::string& productId);
 
-    // Records the purchase, then asks the store for it. False, with the save-failed alert
-    // over `shop`, when it could not be recorded: the store is not asked then.
-    static bool buy(int jewels, engine::Layer* shop);
+    // Records the purchase, then asks the store for it. False when it could not be
+    // recorded: the store is not asked then.
+    static bool buy(int jewels);
 
     // Settles every store result for the rest of the process against the recorded
     // purchases, whether a shop is open or not and at whichever start it arrives.

@@ -9,6 +9,7 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "PurchaseBtn.h"
+#include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "engine/action/CallFunc.h"
@@ -168,9 +169,10 @@ void PurchaseLayer::pressBtn(engine::Ref* sender) {
 void PurchaseLayer::requestPurchase(int jewels) {
     GameController::sharedInstance()->setPurchaseLayer(this);
     setControl(false);
-    if (!JewelPack::buy(jewels, this)) {
+    if (!JewelPack::buy(jewels)) {
         GameController::sharedInstance()->setPurchaseLayer(nullptr);
-        setControl(true);
+        // The controls stay off under the alert; its OK turns them on.
+        SaveFailedAlert::show("the purchase", this, alertCallback(&PurchaseLayer::alertCallBack));
         return;
     }
     engine::Action* wait =
@@ -189,6 +191,13 @@ void PurchaseLayer::storeTimedOut() {
     engine::AudioEngine::instance().playEffect("System_Cancel.wav");
     game->showAlert(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
                     LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
+}
+
+void PurchaseLayer::purchaseNotStored() {
+    stopActionByTag(kStoreWaitActionTag);
+    GameController::sharedInstance()->setPurchaseLayer(nullptr);
+    SaveFailedAlert::show("the purchased jewels", this,
+                          alertCallback(&PurchaseLayer::alertCallBack));
 }
 
 // The store has credited the jewels already (ZelkInAppPurchaseReciever settles every result

@@ -37,6 +37,9 @@ class PurchaseLayer : public engine::Layer,
     // lets the player go on (see storeTimedOut).
     void requestPurchase(int jewels);
     void storeTimedOut();
+    // The store's success for this shop's purchase could not be stored: the save-failed
+    // alert instead of a success; the store delivers it again.
+    void purchaseNotStored();
     void setControl(bool enabled);
     void alertCallBack();
     void pressBackBtn(engine::Ref* sender);

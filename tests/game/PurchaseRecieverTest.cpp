@@ -88,10 +88,8 @@ TEST_F(PurchaseRecieverTest, EveryResultIsSettledFirstAndOnlyCreditedOnesAreAckn
 
     EXPECT_EQ(settled, (std::vector<std::string>{"ok p.credited", "no p.ended", "ok p.repeated",
                                                  "ok p.refused", "ok p.notstored", "ok "}));
-    // A success that could not be stored reaches the shop as a failure: it shows no jewels
-    // that are not there.
-    EXPECT_EQ(shop.heard,
-              (std::vector<std::string>{"ok p.credited", "no p.ended", "no p.notstored RCPT"}));
+    // The shop hears no success that could not be stored (the settler says so instead).
+    EXPECT_EQ(shop.heard, (std::vector<std::string>{"ok p.credited", "no p.ended"}));
     // The repeat is acknowledged again so the store stops; what was not stored is not, so
     // the store delivers it again.
     EXPECT_EQ(acknowledged(), (std::vector<std::string>{"p.credited", "p.repeated"}));
