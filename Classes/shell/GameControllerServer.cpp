@@ -317,8 +317,16 @@ bool GameController::sendClaim(const std::string& kind, const std::string& key) 
         engine::MainThreadQueue::instance().post([this, kind, key] { claimNotSent(kind, key); });
         return false;
     }
-    if (!claimsInFlight_.insert(claimName(kind, key)).second)
+    if (claimsInFlight_.count(claimName(kind, key)) != 0)
         return false;
+    // Counted before it goes out: a later refusal as "already received" then tells a lost
+    // grant of this installation from a grant made to another send.
+    if (!ClaimBook::noteSend(kind, key)) {
+        engine::log("GameController: the %s claim could not be counted; it is not sent",
+                    kind.c_str());
+        return false;
+    }
+    claimsInFlight_.insert(claimName(kind, key));
     networking->setTag(key);
     if (kind == ClaimBook::kPresent)
         networking->request("users/get/treasure_present", HttpRequestTypePost,

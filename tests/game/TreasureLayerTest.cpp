@@ -82,12 +82,14 @@ TEST_F(TreasureLayerTest, APushPresentIsCheckedShownAndPaidOnce) {
 
 TEST_F(TreasureLayerTest, AFailedPushPresentClaimKeepsThePresentForAnotherTry) {
     startRegisteredMenu();
+    // A first send told "not gettable" received nothing; the answers after it settle nothing,
+    // so the claim stays open and the present listed.
     const Answer failures[] = {
+        {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"},
         {500, R"({"content":{"user_id":"u1","present":{"is_gettable":true}}})"},
         {200, "", true},
         {200, R"({"error_message":"no"})"},
         {200, R"({"content":{"user_id":"u1","present":{"is_gettable":"yes"}}})"},
-        {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"},
     };
     int64_t before = jewels();
     for (const Answer& failure : failures) {
@@ -103,6 +105,16 @@ TEST_F(TreasureLayerTest, AFailedPushPresentClaimKeepsThePresentForAnotherTry) {
     }
     EXPECT_EQ(jewels(), before);
     EXPECT_EQ(countEffect("System_Cancel.wav"), static_cast<int>(std::size(failures)));
+
+    // Not gettable now: one of the sends whose answer was lost received it. Paid once.
+    answer("users/present/get",
+           {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"});
+    ASSERT_TRUE(tapText("A present for you: 30 jewels!"));
+    waitNetwork();
+    EXPECT_EQ(jewels(), before + 30);
+    EXPECT_EQ(GameModel::getPPValue("PushPresent"), 0);
+    ASSERT_TRUE(tapOk());
+    EXPECT_FALSE(shows("A present for you: 30 jewels!"));
 }
 
 TEST_F(TreasureLayerTest, ACheckThatSaysNotGettableClearsThePushPresent) {
