@@ -253,12 +253,12 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
 }
 
 void GameController::storeApps(ZelkJSON* apps) {
+    AppToAppManager* manager = AppToAppManager::create();
     for (int i = 0; apps && i < apps->getSize(); ++i) {
         ZelkJSON* app = apps->getJSONAtIndex(i);
         if (!app->is(Kind::Object))
             continue;
         engine::String* name = app->getString("app_name");
-        AppToAppManager* manager = AppToAppManager::create();
         AppToApp* pattern = AppToApp::create();
         pattern->setName(name);
         if (manager->selectWithEntity(pattern)->count() == 0) {
@@ -283,6 +283,13 @@ void GameController::storeApps(ZelkJSON* apps) {
 }
 
 void GameController::storePresents(ZelkJSON* presents) {
+    PresentManager* manager = PresentManager::create();
+    // The known ids read once, and plain inserts: save() reads every new row back, which
+    // makes a long list quadratic.
+    std::set<std::string> known;
+    for (engine::Ref* object : *manager->sqlPrepare("select presentId from Present"))
+        if (engine::String* id = static_cast<ZelkBaseEntity*>(object)->stringForKey("presentId"))
+            known.insert(id->getString());
     for (int i = 0; presents && i < presents->getSize(); ++i) {
         ZelkJSON* present = presents->getJSONAtIndex(i);
         if (!present->is(Kind::Object))
@@ -293,20 +300,15 @@ void GameController::storePresents(ZelkJSON* presents) {
             engine::log("responseAppToApp: skipped a present whose present_id is not an id");
             continue;
         }
-        engine::String* presentId = engine::String::create(id);
-        PresentManager* manager = PresentManager::create();
-        Present* pattern = Present::create();
-        pattern->setPresentId(presentId);
-        if (manager->selectWithEntity(pattern)->count() != 0)
+        if (!known.insert(id).second)
             continue;
-        Present* row = Present::create();
-        row->setPresentId(presentId);
-        row->setPresentStr(escapeConvert(present->getString("present_name")));
-        row->setPresentStrJa(present->getString("present_name_ja"));
-        row->setPresentGettableFlag(1);
-        row->setPresentNum(present->getInt("present_num"));
-        row->setPresentType(present->getInt("present_type"));
-        manager->save(row);
+        manager->sqlExecWithValues(
+            "insert into Present (presentId, presentStr, presentStrJa, presentGettableFlag, "
+            "presentNum, presentType) values (?, ?, ?, 1, ?, ?)",
+            {id, escapeConvert(present->getString("present_name"))->getString(),
+             present->getString("present_name_ja")->getString(),
+             std::to_string(present->getInt("present_num")),
+             std::to_string(present->getInt("present_type"))});
     }
 }
 
