@@ -9,6 +9,12 @@
 #include "engine/net/HttpClient.h"
 #include "support/WriteKillTrial.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KAVOSTA_KILL_TRIALS_UNDER_ASAN 1
+#endif
+#endif
+
 namespace {
 
 // The game is killed at each database write of a claim in turn (recording it, counting its
@@ -17,6 +23,20 @@ namespace {
 // the server has granted it, once.
 class GrantKillTrial : public DevServerGameTest {
   protected:
+    void SetUp() override {
+#ifdef KAVOSTA_KILL_TRIALS_UNDER_ASAN
+        // A child forked beside the server's threads can stop for good on a lock of the
+        // AddressSanitizer runtime; the normal build runs these trials.
+        GTEST_SKIP() << "not under AddressSanitizer";
+#endif
+        DevServerGameTest::SetUp();
+    }
+    void TearDown() override {
+#ifndef KAVOSTA_KILL_TRIALS_UNDER_ASAN
+        DevServerGameTest::TearDown();
+#endif
+    }
+
     struct Figures {
         int killed = 0;
         int grantedBeforeTheKill = 0;
@@ -52,7 +72,9 @@ class GrantKillTrial : public DevServerGameTest {
         std::filesystem::copy_file((dataDir() / "new.db"), savedGame_);
         server->start(port);
     }
-    std::filesystem::path serverDatabase() const { return serverState_ / "devserver.db"; }
+    std::filesystem::path serverDatabase() const {
+        return serverState_ / "devserver.db";
+    }
 
     // Runs the trials of one claim; `granted` reads from the server whether it granted it.
     Figures trials(const std::function<void()>& claim, const std::function<bool()>& granted,
