@@ -15,10 +15,17 @@ Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<
         log("Texture2D: cannot read picture %s", name.c_str());
         return nullptr;
     }
-    SDL_Surface* surface =
+    SDL_Surface* decoded =
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!surface) {
+    if (!decoded) {
         log("Texture2D: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    // The decoded copy goes before the upload, so a big sheet is never held three times.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, Renderer::pixelFormat(), 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) {
+        log("Texture2D: cannot convert picture %s: %s", name.c_str(), SDL_GetError());
         return nullptr;
     }
     Texture2D* texture = createWithSurface(renderer, surface);
@@ -60,13 +67,23 @@ bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface)
         return false;
     // One pixel layout for every picture keeps blending and read-back alike everywhere.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba)
-        return false;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->getSDLRenderer(), rgba);
-    const int width = rgba->w;
-    const int height = rgba->h;
-    SDL_FreeSurface(rgba);
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != Renderer::pixelFormat()) {
+        converted = SDL_ConvertSurfaceFormat(surface, Renderer::pixelFormat(), 0);
+        if (!converted)
+            return false;
+    }
+    const SDL_Surface* pixels = converted ? converted : surface;
+    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), Renderer::pixelFormat(),
+                                             SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    const int width = pixels->w;
+    const int height = pixels->h;
+    if (converted)
+        SDL_FreeSurface(converted);
     if (!texture)
         return false;
     attach(renderer, texture, width, height);
@@ -76,7 +93,7 @@ bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
 bool Texture2D::initRenderTarget(Renderer* renderer, int width, int height) {
     if (!renderer || width <= 0 || height <= 0)
         return false;
-    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), Renderer::pixelFormat(),
                                              SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         log("Texture2D: cannot make a %dx%d render target: %s", width, height, SDL_GetError());
