@@ -17,5 +17,4 @@ class EffectIcesBrokenFrozen : public BaseEffectManager {
 
     int count_ = 7;
     float interval_ = 0.05f;
-    int ringCount_ = 5;
 };

@@ -96,7 +96,7 @@ const ComboEffectCase kComboEffects[] = {
      "EffectIcesBrokenFrozen",
      2.45,
      {{"Effect_Ice_0.wav", 9 + 8}, {"Effect_Ice_2.wav", 8 + 1}},
-     {{"ice", 8}, {"Ice_2", 5}}},
+     {{"ice", 8}, {"IceRing", 1}}},
     {kComboEffectThunderMagic,
      "EffectThunderMagic",
      1.1,

@@ -38,6 +38,7 @@ EFFECT_SHEETS = [
     ("Ice_0", 8, False),
     ("Ice_1", 8, False),
     ("Ice_2", 8, False),
+    ("IceRing", 8, False),
     ("Water_0", 8, False),
     ("Water_1", 15, False),
     ("Water_2", 7, False),
