@@ -143,7 +143,9 @@ void BM_WholeSpellOnThreeEnemies(benchmark::State& state) {
         state.SkipWithError("the headless backend or the field did not start");
         return;
     }
-    // The first cast of a run also pays for whatever the spell loads; timed apart.
+    // Decoded at the battle's start there; the first cast of a run is timed apart, to show
+    // that it pays for nothing more.
+    EffectManager::preloadComboEffect(kind);
     const double firstCast = timeOneFrame(field, kind);
     while (spellPlaying(field.app()))
         field.backend().stepFrames(1);

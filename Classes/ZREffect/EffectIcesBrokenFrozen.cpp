@@ -9,6 +9,10 @@ EffectIcesBrokenFrozen* EffectIcesBrokenFrozen::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectIcesBrokenFrozen::sheets() const {
+    return {"ice", "IceRing"};
+}
+
 engine::FiniteTimeAction* EffectIcesBrokenFrozen::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectIcesBrokenFrozen::animation1), wait(timeOf<EffectIce>() + count_ * interval_),

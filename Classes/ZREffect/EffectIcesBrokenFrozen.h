@@ -7,6 +7,7 @@ class EffectIcesBrokenFrozen : public BaseEffectManager {
     static EffectIcesBrokenFrozen* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectIcesBrokenFrozen() = default;

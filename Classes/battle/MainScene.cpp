@@ -92,6 +92,7 @@ bool MainScene::init(int area, int stage) {
     addField();
     adventEnemy();
     addParty();
+    preloadSpellSheets();
     return true;
 }
 
