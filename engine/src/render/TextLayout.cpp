@@ -123,9 +123,14 @@ TextLayout TextLayout::layout(const BitmapFont& font, const std::u32string& text
                 PlacedGlyph placed;
                 placed.character = c;
                 placed.page = glyph.page;
+                // The offset moves glyphs within the font's own pictures, not those of
+                // characters drawn by the fallback.
+                const Point offset = static_cast<size_t>(glyph.page) < font.getPageFiles().size()
+                                         ? imageOffset
+                                         : Point();
                 placed.textureRect =
-                    Rect(glyph.x + imageOffset.x, glyph.y + imageOffset.y,
-                         static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+                    Rect(glyph.x + offset.x, glyph.y + offset.y, static_cast<float>(glyph.width),
+                         static_cast<float>(glyph.height));
                 const float x = left + pen + glyph.xoffset;
                 const float bottom =
                     static_cast<float>(boxHeight - top - glyph.yoffset - glyph.height);
