@@ -13,6 +13,22 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+// Japanese line-breaking rules, for the full-width and kana characters only, so Latin
+// text breaks as it always has: closing punctuation, small kana and the long-vowel mark
+// never start a line, opening brackets never end one.
+bool cannotStartLine(char32_t c) {
+    static const std::u32string kClosing =
+        U"、。，．・：；？！‼⁇⁈⁉）］｝〕〉》」』】〙〗〟’”｠»ヽヾゝゞ々〻ー‐゠–〜～…‥"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"ｧｨｩｪｫｬｭｮｯｰ｡､｣";
+    return c >= 0x80 && kClosing.find(c) != std::u32string::npos;
+}
+
+bool cannotEndLine(char32_t c) {
+    static const std::u32string kOpening = U"（［｛〔〈《「『【〘〖〝‘“｟«｢";
+    return c >= 0x80 && kOpening.find(c) != std::u32string::npos;
+}
+
 // Pixels from the line's start to the end of its last character that is not a space.
 int measure(const BitmapFont& font, const Line& line) {
     int pen = 0;
@@ -50,8 +66,17 @@ void wrap(const BitmapFont& font, const Line& paragraph, int width, bool breakIn
             line += spaces;
             for (char32_t c : word) {
                 if (!line.empty() && measure(font, line + c) > width) {
+                    // Characters carried over keep a closing mark off the next line's
+                    // start and an opening bracket off this line's end; one always stays.
+                    Line carried;
+                    while (line.size() > 1 &&
+                           (cannotStartLine(carried.empty() ? c : carried.front()) ||
+                            cannotEndLine(line.back()))) {
+                        carried.insert(carried.begin(), line.back());
+                        line.pop_back();
+                    }
                     lines.push_back(line);
-                    line.clear();
+                    line = carried;
                 }
                 line += c;
             }
