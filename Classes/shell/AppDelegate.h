@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/Application.h"
+#include "engine/base/Color.h"
 
 // The game's application object: launch, and the moves to and from the background.
 class AppDelegate : public engine::Application {
@@ -8,6 +9,8 @@ class AppDelegate : public engine::Application {
     static constexpr float kDesignWidth = 320;
     static constexpr float kDesignHeight = 568;
     static constexpr float kContentScale = 2;
+    static constexpr const char* kFallbackFont = "FallbackGlyphs.otf";
+    static constexpr engine::Color3B kFontOutline{0x3b, 0x27, 0x18};
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

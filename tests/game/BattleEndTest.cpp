@@ -195,6 +195,48 @@ TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {
     EXPECT_TRUE(battleTakesTouches());
 }
 
+namespace {
+
+struct NodePose {
+    engine::Node* node;
+    engine::Point position;
+    float scaleX, scaleY, rotation;
+    uint8_t opacity;
+    bool operator==(const NodePose&) const = default;
+};
+
+void collectPoses(engine::Node* node, const engine::Node* except, std::vector<NodePose>& poses) {
+    if (node == except)
+        return;
+    poses.push_back({node, node->getPosition(), node->getScaleX(), node->getScaleY(),
+                     node->getRotation(), node->getOpacity()});
+    for (engine::Node* child : node->getChildren())
+        collectPoses(child, except, poses);
+}
+
+}  // namespace
+
+TEST_F(BattleEnd, PausingFreezesTheBattleAndResumingGoesOnFromWhereItStood) {
+    startPastTheHints(0, 0);
+    runSeconds(1.5);
+    ASSERT_TRUE(reelsRolling());
+    ASSERT_TRUE(tapPauseButton());
+    SlotReel* reel = SlotManager::sharedInstance()->getSlotDrum()->getReel(0);
+    const int index = reel->getCurerntIndex();
+    engine::Node* pauseLayer = battle()->getChildByTag(MainScene::kPauseLayerTag);
+    std::vector<NodePose> before, after;
+    collectPoses(battle(), pauseLayer, before);
+    runSeconds(2);
+    collectPoses(battle(), pauseLayer, after);
+    EXPECT_TRUE(before == after);
+    EXPECT_EQ(reel->getCurerntIndex(), index);
+
+    ASSERT_TRUE(tapText("Resume"));
+    runSeconds(0.2);
+    EXPECT_TRUE(reelsRolling());
+    EXPECT_NE(reel->getCurerntIndex(), index);
+}
+
 TEST_F(BattleEnd, GivingUpFromThePauseScreenStoresNothing) {
     startPastTheHints(0, 0);
     const int64_t gold = GameModel::getPPValue("Gold");

@@ -186,6 +186,9 @@ FONTS = {
     "Yelow_Eisu.fnt": ["ascii", "text:RESULT_LEVEL_UP"],
 }
 
+# The TrueType face labels fall back to for characters their bitmap font lacks.
+FALLBACK_FONT = "FallbackGlyphs.otf"
+
 SHEETS = ["SlotMark", "Player", "Character", "Enemy"] + [s for s, _, _ in EFFECT_SHEETS]
 
 
@@ -276,7 +279,7 @@ def required_files():
     names = list(PICTURES)
     for sheet in SHEETS:
         names += [sheet + ".plist", sheet + ".png"]
-    names += list(FONTS)
+    names += list(FONTS) + [FALLBACK_FONT]
     names += MUSIC + SOUND_EFFECTS + TEXT_TABLES + list(CSV_FILES)
     names += [SEED_SCRIPT, CONFIG_FILE]
     return names
