@@ -186,7 +186,13 @@ FONTS = {
     "Yelow_Eisu.fnt": ["ascii", "text:RESULT_LEVEL_UP"],
 }
 
-SHEETS = ["SlotMark", "Player", "Character", "Enemy"] + [s for s, _, _ in EFFECT_SHEETS]
+def enemy_sheet(area):
+    """One sheet per area, so a battle holds only its own area's monsters."""
+    return "Enemy_%d" % (area + 1)
+
+
+ENEMY_SHEETS = [enemy_sheet(area) for area in range(AREAS)]
+SHEETS = ["SlotMark", "Player", "Character"] + ENEMY_SHEETS + [s for s, _, _ in EFFECT_SHEETS]
 
 
 def slot_mark_frames():
