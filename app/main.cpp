@@ -88,6 +88,9 @@ int runHeadless(const LaunchOptions& options) {
     }
     DesktopPlatformSetup::install(false);
     EndRunOnExit endRun;
+    // Before the launch, so that a run without drawing decodes no picture at all.
+    ScriptRunner runner(backend);
+    runner.setDrawing(!options.noDraw);
     AppDelegate application;
     if (!backend.launch(application)) {
         std::fprintf(stderr, "kavosta: the game did not launch\n");
@@ -100,8 +103,6 @@ int runHeadless(const LaunchOptions& options) {
         engine::Director::instance().replaceScene(
             MainScene::scene(options.battle->first, options.battle->second));
     }
-    ScriptRunner runner(backend);
-    runner.setDrawing(!options.noDraw);
     if (!runner.run(script, error)) {
         std::fprintf(stderr, "kavosta: %s: %s\n", options.scriptPath.c_str(), error.c_str());
         return kScriptFailed;

@@ -35,7 +35,7 @@ class FieldApplication : public engine::Application {
         engine::Scene* scene = engine::Scene::create();
         engine::Sprite* backdrop = engine::Sprite::create("Background_0.png");
         if (!scene || !backdrop ||
-            !engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy.plist"))
+            !engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy_1.plist"))
             return false;
         backdrop->setPosition(160, 284);
         scene->addChild(backdrop);

@@ -33,11 +33,16 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
 namespace {
+
+// The area whose pictures the caches hold besides what is shown; -1 before the first battle.
+int areaOfLastBattle = -1;
 
 constexpr int kEndlessBackground = 19;
 constexpr int kEndlessWaveLabel = 777;
@@ -89,11 +94,23 @@ bool MainScene::init(int area, int stage) {
     } else {
         maxWave_ = GameModel::getStageDataWave(area, stage);
     }
+    letGoOfOtherAreas();
     addField();
     adventEnemy();
     addParty();
     preloadSpellSheets();
     return true;
+}
+
+void MainScene::letGoOfOtherAreas() {
+    if (areaNum_ == areaOfLastBattle)
+        return;
+    areaOfLastBattle = areaNum_;
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    for (int area = 0; area <= kLastArea; ++area)
+        if (area != areaNum_)
+            frames.removeSpriteFramesFromFile(Enemy::sheetOfArea(area));
+    engine::TextureCache::instance().removeUnusedTextures();
 }
 
 void MainScene::addField() {

@@ -148,6 +148,10 @@ class MainScene : public engine::Layer, public NodeState {
     MainScene() = default;
 
   private:
+    // A battle in another area than the last one lets go of the pictures nothing shows (the
+    // last area's backdrop, the menu's strips) and of other areas' monsters; battles of one
+    // area one after another decode nothing again.
+    void letGoOfOtherAreas();
     void addField();
     void addParty();
     void magicAttack(int kind, engine::Ref* count);

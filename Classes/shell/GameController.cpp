@@ -35,8 +35,8 @@ constexpr const char* kEffects[] = {
     "Effect_Water_0.wav",     "Effect_Water_1.wav",     "Effect_Water_2.wav",
     "Effect_Wind_0.wav",      "Effect_Wind_1.wav",      "Effect_Wind_2.wav"};
 
-constexpr const char* kSheets[] = {"Enemy.plist", "Player.plist", "Character.plist",
-                                   "SlotMark.plist"};
+// The monsters' sheets are one per area, loaded by the battle (Enemy, MainScene).
+constexpr const char* kSheets[] = {"Player.plist", "Character.plist", "SlotMark.plist"};
 
 }  // namespace
 

@@ -476,8 +476,13 @@ def main():
         "SlotMark": check_sheet("SlotMark", manifest.slot_mark_frames()),
         "Player": check_sheet("Player", manifest.player_frames()),
         "Character": check_sheet("Character", manifest.character_frames()),
-        "Enemy": check_sheet("Enemy", [manifest.enemy_frame(r[3], r[2]) for r in data.get("EnemyData.csv", [])]),
+        "Enemy": {},
     }
+    # the game loads a monster's frame from its own area's sheet
+    enemy_rows = data.get("EnemyData.csv", [])
+    for area in range(manifest.AREAS):
+        needed = [manifest.enemy_frame(r[3], r[2]) for r in enemy_rows if r[3] == area]
+        frames["Enemy"].update(check_sheet(manifest.enemy_sheet(area), needed))
     for stem, count, _ in manifest.EFFECT_SHEETS:
         check_sheet(stem, manifest.effect_frames(stem, count), exact=True)
     check_pictures(frames)

@@ -144,9 +144,10 @@ def job_characters(out):
     return ["Character.plist", "Character.png"]
 
 
-def job_enemies(out):
-    atlas.write_sheet(out, "Enemy", art_monsters.enemy_frames())
-    return ["Enemy.plist", "Enemy.png"]
+def job_enemies(out, area):
+    stem = manifest.enemy_sheet(area)
+    atlas.write_sheet(out, stem, art_monsters.enemy_frames(area))
+    return [stem + ".plist", stem + ".png"]
 
 
 def job_scene(out, area):
@@ -178,7 +179,8 @@ def job_music(out, name):
 def jobs():
     # the slowest first, so the pool stays busy
     out = [("music %s" % n, job_music, (n,)) for n in manifest.MUSIC]
-    out += [("enemies", job_enemies, ()), ("fonts", job_fonts, ()), ("fallback font", job_fallback_font, ()),
+    out += [("enemies %d" % a, job_enemies, (a,)) for a in range(manifest.AREAS)]
+    out += [("fonts", job_fonts, ()), ("fallback font", job_fallback_font, ()),
             ("sound effects", job_sound_effects, ())]
     out += [("effect %s" % s, job_effect, (s, c)) for s, c, _ in manifest.EFFECT_SHEETS]
     out += [("scene %d" % a, job_scene, (a,)) for a in range(manifest.AREAS)]

@@ -189,7 +189,14 @@ FONTS = {
 # The TrueType face labels fall back to for characters their bitmap font lacks.
 FALLBACK_FONT = "FallbackGlyphs.otf"
 
-SHEETS = ["SlotMark", "Player", "Character", "Enemy"] + [s for s, _, _ in EFFECT_SHEETS]
+
+def enemy_sheet(area):
+    """One sheet per area, so a battle holds only its own area's monsters."""
+    return "Enemy_%d" % (area + 1)
+
+
+ENEMY_SHEETS = [enemy_sheet(area) for area in range(AREAS)]
+SHEETS = ["SlotMark", "Player", "Character"] + ENEMY_SHEETS + [s for s, _, _ in EFFECT_SHEETS]
 
 
 def slot_mark_frames():
