@@ -46,6 +46,8 @@ class MainScene : public engine::Layer, public NodeState {
     // themselves stand clear of it.
     static constexpr int kFigureZOrder = 6;
     static constexpr int kFeverZOrder = 4;
+    // Over the fever overlay, whose glowing frame would cut into its texts.
+    static constexpr int kStageBarZOrder = 5;
     static constexpr int kSlotMarkBarZOrder = 5;
     static constexpr int kPauseMenuZOrder = 6;
     static constexpr int kSlotAreaZOrder = 7;

@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr float kResultDelay = 1.2f;
+// The box grows in this soon after the last monster has gone (0.75 s after it falls), so
+// it is in view about 1.5 s after the last blow.
+constexpr float kResultDelay = 0.4f;
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "SlotManager.h"
 #include "SlotReel.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
 
 namespace {
@@ -165,10 +166,18 @@ TEST_F(BattleEnd, AClearShowsTheResultBoxWithTheTouchesOffAndItsOkReturnsToTheMe
     EXPECT_EQ(lastMusic(), "BGM_Clear.mp3");
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(pauseButtonTakesTouches());
-    runSeconds(1.1);
+    // Unseen for 0.4 s, and its button takes no taps until it has grown in.
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 0);
-    runSeconds(0.5);
+    auto* menu = dynamic_cast<engine::Menu*>(
+        result->getChildByTag(ResultLayer::kBoxTag)->getChildByTag(ResultLayer::kMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    runSeconds(0.2);
+    EXPECT_FALSE(menu->isEnabled()) << "still growing";
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 1);
+    EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(GameModel::getStageDataClearFlag(0, 1));
     ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(onTheMenu());
