@@ -9,7 +9,15 @@ class AppDelegate : public engine::Application {
     static constexpr float kDesignHeight = 568;
     static constexpr float kContentScale = 2;
 
+    // False, after one log line, when the data folder cannot keep anything: a game that
+    // played on would lose every step the player makes.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The launch refused to start on a store that cannot be written.
+    bool refusedToStart() const { return refusedToStart_; }
+
+  private:
+    bool refusedToStart_ = false;
 };
