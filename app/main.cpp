@@ -93,7 +93,9 @@ int runHeadless(const LaunchOptions& options) {
     runner.setDrawing(!options.noDraw);
     AppDelegate application;
     if (!backend.launch(application)) {
-        std::fprintf(stderr, "kavosta: the game did not launch\n");
+        // A refusal has said why in its own line.
+        if (!application.refusedToStart())
+            std::fprintf(stderr, "kavosta: the game did not launch\n");
         return kCannotStart;
     }
     if (options.battle) {
@@ -129,7 +131,7 @@ int runWindow(const LaunchOptions& options) {
     AppDelegate application;
     int code = backend.run(application);
     engine::AudioEngine::instance().end();
-    return code;
+    return application.refusedToStart() ? kCannotStart : code;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "GameController.h"
+#include "GameModel.h"
 #include "MenuScene.h"
 #include "SplashScene.h"
 #include "engine/core/Director.h"
@@ -21,6 +22,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::GlyphFallback::instance().configure(kFallbackFont, kFontOutline);
     // Made now so the platform side's callbacks have somewhere to go from the first frame.
     GameController::sharedInstance();
+    if (!GameModel::checkDatabase()) {
+        refusedToStart_ = true;
+        return false;
+    }
 
     engine::Platform platform = engine::Device::getPlatform();
     if (platform == engine::Platform::IPhone || platform == engine::Platform::IPad) {

@@ -12,7 +12,15 @@ class AppDelegate : public engine::Application {
     static constexpr const char* kFallbackFont = "FallbackGlyphs.otf";
     static constexpr engine::Color3B kFontOutline{0x3b, 0x27, 0x18};
 
+    // False, after one log line, when the data folder cannot keep anything: a game that
+    // played on would lose every step the player makes.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // The launch refused to start on a store that cannot be written.
+    bool refusedToStart() const { return refusedToStart_; }
+
+  private:
+    bool refusedToStart_ = false;
 };

@@ -92,9 +92,10 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
 }
 
 void GameController::initData() {
-    GameModel::checkDatabase();
+    // The launch has checked the file and stored the master data; this is the same step for
+    // a start that comes here first, and costs one empty transaction otherwise.
+    GameModel::importMasterData();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
     audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
     requestAddUser();
@@ -104,5 +105,4 @@ void GameController::initData() {
         audio.preloadEffect(effect);
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    GameModel::importMasterData();
 }
