@@ -53,7 +53,7 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
-    JewelPack::creditLatePurchases();
+    JewelPack::settlePurchases();
     return true;
 }
 
