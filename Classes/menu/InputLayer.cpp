@@ -73,6 +73,8 @@ void InputLayer::addButton(engine::Node* menu, const char* picture, const char* 
     if (!button)
         return;
     button->setPosition(0.5f * engine::Director::instance().getWinSize().width, y);
+    if (press == &InputLayer::pressCloseBtn)
+        button->setKeyShortcut(engine::KeyShortcut::Back);
     if (engine::LabelBMFont* label =
             engine::LabelBMFont::create(LocalizedString(textKey, ""), "LevelUp.fnt")) {
         engine::Size size = button->getContentSize();
