@@ -14,6 +14,7 @@
 #include "ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavosta: %s\n", error.c_str());
         return kUsage;
     }
+    engine::setDebugLogging(options.verbose || engine::debugLoggingRequestedByEnvironment());
     if (options.help) {
         std::fputs(LaunchOptions::usage(), stdout);
         return kOk;

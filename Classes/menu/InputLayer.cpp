@@ -149,7 +149,7 @@ void InputLayer::editBoxEditingDidBegin(engine::EditBox*) {}
 void InputLayer::editBoxEditingDidEnd(engine::EditBox*) {}
 
 void InputLayer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
-    engine::log("%s", text.c_str());
+    engine::logDebug("%s", text.c_str());
 }
 
 void InputLayer::editBoxReturn(engine::EditBox*) {}

@@ -94,7 +94,7 @@ void SettingOtherLayer::bug() {
     std::string version = controller->getAppVersion();
     std::string subject = std::string(platformName()) + " ver " + version + " Kavosta";
     std::string encoded = GameController::urlEncode(subject);
-    engine::log("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
+    engine::logDebug("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
     controller->openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
                         "?subject=" + encoded);
 }

@@ -188,3 +188,16 @@ TEST_F(DesktopScenario, AWideWindowShowsThePictureLetterboxedAndTapsStillPress) 
     const engine::Color4B banner = pixel(640, 700);
     EXPECT_NE(banner, (engine::Color4B{0, 0, 0, 255}));
 }
+
+// A run says nothing about what a player need not know: no reel marks, no offline notes;
+// --verbose brings them back.
+TEST_F(DesktopScenario, TheTerminalStaysQuietUnlessVerbose) {
+    const std::string script = "wait 0.5\ntap-text OK\nspin\nwait 1\n";
+    KavostaRun quiet = play(script, {"--battle", "0", "0"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.errorOutput;
+    EXPECT_EQ(quiet.errorOutput, "");
+    KavostaRun verbose = play(script, {"--battle", "0", "0", "--verbose"});
+    ASSERT_EQ(verbose.exitCode, 0) << verbose.errorOutput;
+    EXPECT_NE(verbose.errorOutput.find("リール0 "), std::string::npos) << verbose.errorOutput;
+    EXPECT_NE(verbose.errorOutput.find("offline, nothing sent"), std::string::npos);
+}
