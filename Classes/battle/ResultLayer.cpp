@@ -70,6 +70,7 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         ScaleLabelBMFont::addTo(ok, "OK", "LevelUp.fnt", item.width, 1.5f,
                                 engine::Point(item.width * 0.5f, item.height * 0.46f), 0, false);
         ok->setPosition(at(0.5f, 0.15f));
+        ok->setKeyShortcut(engine::KeyShortcut::Confirm);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(ok);

@@ -242,7 +242,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
     GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
-    engine::log("%s", pressPresentId_.c_str());
+    engine::logDebug("%s", pressPresentId_.c_str());
 }
 
 void SettingTeasureLayer::presentGet(bool succeeded, const char* message) {

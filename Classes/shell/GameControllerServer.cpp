@@ -48,8 +48,12 @@ const char* errorTextOf(engine::HttpResponse* response) {
     return "unexpected body";
 }
 
+// A request an offline game never sent is no error worth a line on the terminal.
 void logError(const char* handler, engine::HttpResponse* response) {
-    engine::log("%s error : %s", handler, errorTextOf(response));
+    if (!response)
+        engine::logDebug("%s error : %s", handler, errorTextOf(response));
+    else
+        engine::log("%s error : %s", handler, errorTextOf(response));
 }
 
 // The body as JSON, or null for no response or a body that is not a JSON object.
@@ -220,10 +224,10 @@ void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpR
     }
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
-        engine::log("gettable");
+        engine::logDebug("gettable");
         GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
     } else {
-        engine::log("not gettable");
+        engine::logDebug("not gettable");
         GameModel::setPPValue("PushPresent", 0);
     }
 }
@@ -498,7 +502,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
 void GameController::requestImage(const char* url, const char* path) {
     std::string iconUrl = url ? url : "";
     std::string iconPath = path ? path : "";
-    engine::log("%s %s", iconUrl.c_str(), "requestImage");
+    engine::logDebug("%s %s", iconUrl.c_str(), "requestImage");
     if (!ZelkNetworking::isAllowedUrl(iconUrl)) {
         engine::log("requestImage: an icon comes only over https (or http from this machine)");
         return;
@@ -519,7 +523,7 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     }
     std::string path = response->getHttpRequest()->getTag();
     iconDownloads_.erase(path);
-    engine::log("%s downLoad!!", path.c_str());
+    engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())

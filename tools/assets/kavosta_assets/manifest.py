@@ -166,12 +166,12 @@ PLAYER_PARAMETERS = [
 CONFIG_KEYS = [
     "serverBaseUrl", "serverApiKey", "serverCaFile",
     "storeProductIdPrefix", "androidPackageId", "appStoreDetailsUrlFormat",
-    "reviewUrlIos", "reviewUrlAndroid",
+    "reviewUrlIos", "reviewUrlAndroid", "reviewUrlLinux",
     "leaderboardLevelId", "leaderboardEndlessId",
     "makerWebUrl", "gameWebUrl", "shareWebUrl", "supportMailAddress",
     "messengerShareScheme", "messengerShareText",
     "sheetServiceEndpoint", "sheetBookId",
-    "desktopInstalledApps", "sandboxStorePrices", "sandboxStoreOutcome",
+    "desktopInstalledApps", "desktopStore", "sandboxStorePrices", "sandboxStoreOutcome",
 ]
 
 # Fonts: which texts each must be able to show.
