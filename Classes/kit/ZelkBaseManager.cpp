@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ZelkBaseEntity.h"
+#include "ZelkCommitWatch.h"
 #include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -127,6 +128,7 @@ void ZelkBaseManager::closeDB() {
 
 bool ZelkBaseManager::openDatabaseFile() {
     std::string path = getDatabasePath();
+    watchCommits();
     int result =
         sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (result == SQLITE_OK)

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "ZelkCommitWatch.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -17,6 +18,7 @@ ZelkTransaction::ZelkTransaction(const std::string& databaseFileName)
                     databaseFileName.c_str());
         return;
     }
+    watchCommits();
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK ||
         // IMMEDIATE takes the write lock now, so a busy file fails here and not half-way.

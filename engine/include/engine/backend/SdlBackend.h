@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,11 +40,18 @@ class SdlBackend : public Backend {
     const std::string& getRendererKind() const { return rendererKind_; }
 
     // Launches the application and runs frames in real time until the window is
-    // closed or quit() is called. Returns the process exit code.
+    // closed or quit() is called. Returns the process exit code. In a browser the page's
+    // animation frames drive the loop and this never returns.
     int run(Application& application);
     void quit() { running_ = false; }
+    // One frame: the events that arrived, then the game for the time since the last frame.
+    // False once the run has ended (nothing is drawn then).
+    bool step();
 
   private:
+    // Calls step() once a frame until it returns false: paced on the desktop, by the
+    // browser's main loop on the web.
+    void runLoop();
     void handleEvent(const SDL_Event& event);
     Point toDesignPoints(int x, int y) const;
     void updateFrameSize();
@@ -54,6 +62,8 @@ class SdlBackend : public Backend {
     bool videoStarted_ = false;
     bool running_ = false;
     bool mouseDown_ = false;
+    bool vsync_ = false;
+    uint64_t lastFrameCounter_ = 0;
     std::string error_;
     std::string rendererKind_;
 };
