@@ -64,7 +64,9 @@
   }
   Module.kavostaDataChanged = syncData;
 
-  Module.preRun = [function () {
+  // After the resource package's own step, which the packager put first.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
     FS.mkdir(dataDir);
     try {
       FS.mount(IDBFS, {}, dataDir);
@@ -91,7 +93,7 @@
       }
       removeRunDependency("kavosta-data");
     });
-  }];
+  });
 
   Module.onRuntimeInitialized = () => {
     if (status)
