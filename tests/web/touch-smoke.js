@@ -25,10 +25,12 @@ async function main() {
     const shot = await page.send("Page.captureScreenshot", { format: "png" });
     fs.writeFileSync(path.join(out, name), Buffer.from(shot.data, "base64"));
   };
-  const sceneContent = () => page.evaluate("Module.calledRun ? Module.ccall('kavostaSceneContent', 'string', [], []) : ''");
+  // Until the page has replaced about:blank there is no Module.
+  const ready = "typeof Module !== 'undefined' && Module.calledRun";
+  const sceneContent = () => page.evaluate(ready + " ? Module.ccall('kavostaSceneContent', 'string', [], []) : ''");
   // Touches the menu item that shows `text` once it is there, at its place on the canvas.
   const touchText = async (text) => {
-    const where = await page.waitFor("Module.calledRun && Module.ccall('kavostaFindText', 'string', ['string'], [" +
+    const where = await page.waitFor(ready + " && Module.ccall('kavostaFindText', 'string', ['string'], [" +
                                      JSON.stringify(text) + "])", 20000);
     const [x, y] = where.split(" ").map(Number);
     const rect = await page.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
@@ -42,7 +44,7 @@ async function main() {
       console.log("page: " + event.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(" "));
     });
     await page.send("Page.navigate", { url });
-    await page.waitFor("Module.calledRun && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
+    await page.waitFor(ready + " && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
     const canvas = await page.evaluate("(() => { const c = Module.canvas, r = c.getBoundingClientRect(); return { w: c.width, h: c.height, cw: r.width, ch: r.height, x: r.left, y: r.top }; })()");
     console.log("canvas " + canvas.w + "x" + canvas.h + " pixels, " + canvas.cw + "x" + canvas.ch + " on the page at " + canvas.x + "," + canvas.y);
     check(Math.abs(canvas.w - canvas.cw * 3) <= 3 && Math.abs(canvas.h - canvas.ch * 3) <= 3,

@@ -75,7 +75,23 @@ async function main() {
   if (!fs.existsSync(path.join(options.build, "kavosta.wasm")))
     usageError("no browser build in " + options.build + "; run scripts/build-web");
 
-  const server = await serveFolder(options.build);
+  // The saves belong to the page's origin, port included: a profile keeps its port.
+  let port = 0;
+  const portFile = options.profile ? path.join(options.profile, "kavosta-web-port") : "";
+  if (portFile && fs.existsSync(portFile))
+    port = Number(fs.readFileSync(portFile, "utf8"));
+  let server;
+  try {
+    server = await serveFolder(options.build, port);
+  } catch (error) {
+    process.stderr.write("web-run: cannot serve on 127.0.0.1:" + port + " (" + error.message +
+                         "), the port this profile's saves belong to\n");
+    process.exit(3);
+  }
+  if (portFile) {
+    fs.mkdirSync(options.profile, { recursive: true });
+    fs.writeFileSync(portFile, String(server.address().port));
+  }
   const url = "http://127.0.0.1:" + server.address().port + "/index.html";
   const { page, close } = await launch({ profileDir: options.profile });
   let code = 1;
