@@ -33,11 +33,16 @@ function serveFolder(root, port = 0) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, {
-        "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
-        "Content-Length": stat.size,
-        "Cache-Control": "no-cache",
-      });
+      // Revalidated on each visit; unchanged files are not sent again.
+      const modified = stat.mtime.toUTCString();
+      const headers = { "Cache-Control": "no-cache", "Last-Modified": modified };
+      if (request.headers["if-modified-since"] === modified) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      headers["Content-Type"] = kTypes[path.extname(file)] || "application/octet-stream";
+      headers["Content-Length"] = stat.size;
+      response.writeHead(200, headers);
       fs.createReadStream(file).pipe(response);
     });
   });
@@ -230,7 +235,7 @@ async function launch({ profileDir, width = 640, height = 1136, deviceScaleFacto
   const profile = profileDir || fs.mkdtempSync(path.join(os.tmpdir(), "kavosta-chromium-"));
   fs.mkdirSync(profile, { recursive: true });
   const flags = [
-    "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--headless", "--disable-gpu", ...(process.env.KAVOSTA_CHROMIUM_FLAGS ? process.env.KAVOSTA_CHROMIUM_FLAGS.split(" ") : []), "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--no-default-browser-check", "--disable-extensions", "--mute-audio",
     "--autoplay-policy=user-gesture-required",

@@ -95,6 +95,12 @@
     });
   });
 
+  // For bench/web-bench.js: when the first frame was drawn and how many have been since.
+  Module.kavostaFrames = 0;
+  Module.postMainLoop = () => {
+    if (Module.kavostaFrames++ === 0)
+      Module.kavostaFirstFrameAt = performance.now();
+  };
   Module.onRuntimeInitialized = () => {
     if (status)
       status.remove();
