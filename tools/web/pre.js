@@ -101,9 +101,19 @@
     if (Module.kavostaFrames++ === 0)
       Module.kavostaFirstFrameAt = performance.now();
   };
+  // A browser has no jewel store: the page's configuration asks for none, and a sandbox
+  // that would be asked anyway fails every purchase, so nothing is ever credited. Scripted
+  // runs keep the shipped configuration, as the native runner does.
+  const kStoreless = { desktopStore: "none", sandboxStoreOutcome: "failure" };
   Module.onRuntimeInitialized = () => {
     if (status)
       status.remove();
+    if (run)
+      return;
+    const config = JSON.parse(FS.readFile("/resources/HD/config.json", { encoding: "utf8" }));
+    Object.assign(config, kStoreless);
+    FS.writeFile(runDir + "/config.json", JSON.stringify(config));
+    Module.arguments.push("--config", runDir + "/config.json");
   };
   function finish(code) {
     dataSynced().then(() => {
