@@ -75,6 +75,18 @@ mergeInto(LibraryManager.library, {
     ).finally(() => clearTimeout(timer));
   },
 
+  // A platform call as JSON for the page (Module.kavostaPlatform in pre.js); the answer is
+  // malloc'ed JSON, or 0 when the page takes no calls.
+  kavostaPlatformCall: function (callJson) {
+    if (!Module.kavostaPlatform)
+      return 0;
+    const answer = JSON.stringify(Module.kavostaPlatform(JSON.parse(UTF8ToString(callJson))));
+    const size = lengthBytesUTF8(answer) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(answer, pointer, size);
+    return pointer;
+  },
+
   // The data folder changed for good: pre.js copies it into IndexedDB.
   kavostaDataChanged: function () {
     if (Module.kavostaDataChanged)

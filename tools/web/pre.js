@@ -153,6 +153,40 @@
   if (run)
     return;
 
+  // The calls a browser answers its own way; the rest go on to the engine's platform side
+  // (which records every call in the bridge's log either way).
+  const platformCalls = {
+    // No jewel store in a browser.
+    "Zelk/Utility/ZelkUtility getStoreKind": () => "none",
+    // The picture the game saved: the Web Share API where there is one, else a download.
+    "Zelk/SocialKit/ZelkSocialKit tweet": (text, url, kind, picturePath) => {
+      let file = null;
+      try {
+        file = new File([FS.readFile(picturePath)], "kavosta.jpg", { type: "image/jpeg" });
+      } catch (error) {
+        file = null;
+      }
+      const message = url ? text + " " + url : text;
+      if (navigator.share && (!file || (navigator.canShare && navigator.canShare({ files: [file] })))) {
+        navigator.share(file ? { text: message, files: [file] } : { text: message })
+          .catch((error) => console.error("kavosta: not shared: " + error.message));
+      } else if (file) {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(file);
+        link.download = file.name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      }
+      return null;
+    },
+  };
+  Module.kavostaPlatform = (call) => {
+    const handler = platformCalls[call.classPath + " " + call.method];
+    if (!handler)
+      return { handled: false };
+    return { handled: true, result: handler.apply(null, call.arguments) };
+  };
+
   // The browser's back (a phone's back gesture) is the game's back key; the page stays.
   history.pushState({ kavosta: true }, "");
   window.addEventListener("popstate", () => {
