@@ -63,6 +63,11 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformConfig config)
             store_.purchase(text(a, 0));
             return nothing();
         };
+    handlers_["Zelk/InAppPurchase/ZelkInAppPurchase finishPurchase (Ljava/lang/String;)V"] =
+        [this](const auto& a) {
+            store_.finish(text(a, 0));
+            return nothing();
+        };
     handlers_["Zelk/Crypto/ZelkCrypto sha512 (Ljava/lang/String;)Ljava/lang/String;"] =
         [](const auto& a) { return PlatformResult{PlatformCrypto::sha512Hex(text(a, 0))}; };
     handlers_["Zelk/Crypto/ZelkCrypto uuid ()Ljava/lang/String;"] = [](const auto&) {
