@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/DataFolderWatch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Json.h"
 
@@ -24,6 +25,7 @@ bool AnalyticsLog::append(const std::string& type, const std::string& category,
         log("AnalyticsLog: cannot append to %s", path.c_str());
         return false;
     }
+    DataFolderWatch::changed();
     return true;
 }
 

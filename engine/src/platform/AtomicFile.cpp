@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/DataFolderWatch.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ bool AtomicFile::write(const std::string& path, const void* data, std::size_t si
         return false;
     }
     syncDirectory(directoryOf(path));
+    DataFolderWatch::changed();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/AnalyticsLog.h"
+#include "engine/platform/PagePlatform.h"
 #include "engine/platform/PlatformCrypto.h"
 #include "engine/platform/ScoreBoardFile.h"
 
@@ -100,6 +101,9 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformConfig config)
 }
 
 PlatformResult DesktopPlatform::callStatic(const PlatformCall& call) {
+    PlatformResult pageResult;
+    if (PagePlatform::handle(call, pageResult))
+        return pageResult;
     auto handler = handlers_.find(call.classPath + " " + call.method + " " + call.signature);
     if (handler == handlers_.end())
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,10 +44,14 @@ class SdlBackend : public Backend {
     const std::string& getRendererKind() const { return rendererKind_; }
 
     // Launches the application and runs frames in real time until the window is
-    // closed or quit() is called. Returns the process exit code.
+    // closed or quit() is called. Returns the process exit code. In a browser the page's
+    // animation frames drive the loop and this never returns.
     int run(Application& application);
     void quit() { running_ = false; }
     bool isRunning() const { return running_; }
+    // One frame: the events that arrived, then the game for the time since the last frame.
+    // False once the run has ended (nothing is drawn then).
+    bool step();
 
     // One event from SDL's queue: everything the window, mouse and keyboard do goes through
     // here, so any loop that drives the frames can hand events over.
@@ -57,6 +62,9 @@ class SdlBackend : public Backend {
     Point toDesignPoints(int x, int y) const;
 
   private:
+    // Calls step() once a frame until it returns false: paced on the desktop, by the
+    // browser's main loop on the web.
+    void runLoop();
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void setIcon(const std::string& file);
@@ -68,6 +76,8 @@ class SdlBackend : public Backend {
     bool videoStarted_ = false;
     bool running_ = false;
     bool mouseDown_ = false;
+    bool vsync_ = false;
+    uint64_t lastFrameCounter_ = 0;
     std::string error_;
     std::string rendererKind_;
 };

@@ -13,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr Size kDefaultDesignSize{320, 568};
-constexpr Uint32 kFrameMilliseconds = 16;
-constexpr int kIdleWaitMilliseconds = 100;
 
 }  // namespace
 
@@ -105,31 +103,26 @@ int SdlBackend::run(Application& application) {
         return 1;
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdlRenderer_, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    lastFrameCounter_ = SDL_GetPerformanceCounter();
     running_ = true;
-    while (running_) {
-        // A stopped frame loop (the game in the background) waits for events instead of spinning.
-        if (!Director::instance().isAnimating())
-            SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            handleEvent(event);
-        if (!running_)
-            break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = std::min(static_cast<float>((now - last) / ticksPerSecond), kMaxFrameTime);
-        last = now;
-        const Uint32 frameStart = SDL_GetTicks();
-        runFrame(dt);
-        if (!vsync) {
-            const Uint32 spent = SDL_GetTicks() - frameStart;
-            if (spent < kFrameMilliseconds)
-                SDL_Delay(kFrameMilliseconds - spent);
-        }
-    }
+    runLoop();
     return 0;
+}
+
+bool SdlBackend::step() {
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event))
+        handleEvent(event);
+    if (!running_)
+        return false;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt =
+        std::min(static_cast<float>((now - lastFrameCounter_) / ticksPerSecond), kMaxFrameTime);
+    lastFrameCounter_ = now;
+    runFrame(dt);
+    return true;
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
