@@ -37,7 +37,10 @@ struct BrowserFetch {
         MainThreadQueue::instance().post([client, request, transferred, status,
                                           body = std::move(body),
                                           errorText = std::move(errorText)]() mutable {
-            client->deliver(request, transferred, status, std::move(body), std::move(errorText));
+            // fetch cannot tell whether a failed request reached the server, so every attempt
+            // counts as sent: a claim it carried is checked again rather than taken as lost.
+            client->deliver(request, transferred, true, status, std::move(body),
+                            std::move(errorText));
         });
         client->runWorker();
     }
@@ -82,14 +85,14 @@ void HttpClient::runWorker() {
                       static_cast<int>(kMaxResponseBytes));
 }
 
-void HttpClient::deliver(HttpRequest* request, bool transferred, long responseCode,
+void HttpClient::deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
                          std::vector<char> body, std::string errorText) {
     if (!transferred) {
         log("HttpClient: %s %s failed: %s", httpMethodName(request->getMethod()),
             request->getUrl().c_str(), errorText.c_str());
     }
-    auto* response =
-        new HttpResponse(request, transferred, responseCode, std::move(body), std::move(errorText));
+    auto* response = new HttpResponse(request, transferred, sent, responseCode, std::move(body),
+                                      std::move(errorText));
     request->release();
     request->deliver(this, response);
     response->release();
