@@ -100,21 +100,30 @@ bool InputLayer::touchBegan(engine::Touch*) {
 void InputLayer::sendId(engine::Ref*) {
     if (sending_ || closing_)
         return;
-    sending_ = true;
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
+    auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag));
+    if (box)
+        box->endEditing();
+    const std::string id = box ? box->getText() : std::string();
+    if (id.find_first_not_of(" \t") == std::string::npos) {
+        // Nothing to send: say so and leave the dialog open for the ID.
+        GameController::sharedInstance()->showAlert(
+            nullptr, nullptr, this, LocalizedString("INVITATION_ID_EMPTY", ""), alertTypeOk);
+        return;
+    }
+    sending_ = true;
     if (auto* buttons = dynamic_cast<engine::Menu*>(getChildByTag(kButtonMenuTag)))
         buttons->setEnabled(false);
-    std::string id;
-    if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag))) {
-        box->endEditing();
+    if (box)
         box->setTouchEnabled(false);
-        id = box->getText();
-    }
     GameController::sharedInstance()->requestSendIdResult(id.c_str());
 }
 
 void InputLayer::sendIdResult(bool succeeded, int, engine::String* text) {
     std::string message = text ? text->getString() : std::string();
+    // A refusal without a message is a request that never reached the server.
+    if (!succeeded && message.empty())
+        message = LocalizedString("ALERT_SERVER_UNREACHABLE", "");
     if (succeeded) {
         engine::AudioEngine::instance().playEffect("System_Alert.wav");
         if (MenuScene* menu = MenuScene::running())
