@@ -50,7 +50,7 @@ class ZelkAlertView : public engine::Layer {
 
   private:
     void addButton(engine::Node* menu, const char* caption, void (ZelkAlertView::*press)(Ref*),
-                   engine::Point position, float scale);
+                   engine::Point position, float scale, bool secondary);
     void close(AlertCallback callback);
     static void fitMessage(engine::LabelBMFont* message, engine::Node* menu, engine::Size boxSize);
 

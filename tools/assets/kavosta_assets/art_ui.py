@@ -64,6 +64,11 @@ def alert_button():
     return button(220, 80, "orange").image()
 
 
+def alert_cancel_button():
+    """The question's safe, secondary choice: a plain cream button beside the orange one."""
+    return button(220, 80, "cream").image()
+
+
 def close_button():
     return button(280, 88, "blue").image()
 
