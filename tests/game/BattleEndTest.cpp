@@ -15,6 +15,7 @@
 #include "SlotDrum.h"
 #include "SlotManager.h"
 #include "SlotReel.h"
+#include "StageBar.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
@@ -67,7 +68,7 @@ class BattleEnd : public BattleTest {
 
     std::string continueQuestion(int jewels) {
         return "Your party has fallen...\nUse 1 jewel to keep fighting?\nYou have " +
-               std::to_string(jewels) + " jewels. ";
+               std::to_string(jewels) + (jewels == 1 ? " jewel. " : " jewels. ");
     }
 };
 
@@ -137,7 +138,14 @@ TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp
     EXPECT_EQ(alertText(), continueQuestion(0));
     EXPECT_FALSE(battleTakesTouches());
 
+    // Giving up says what is lost before the menu.
+    auto* bar = dynamic_cast<StageBar*>(battle()->getChildByTag(MainScene::kStageBarTag));
+    bar->setGold(37);
     ASSERT_TRUE(tapText("CANCEL"));
+    runSeconds(0.2);
+    EXPECT_FALSE(onTheMenu());
+    EXPECT_EQ(alertText(), "The battle is lost.\nThe gold found on this stage is lost: 37 G");
+    ASSERT_TRUE(tapText("OK"));
     runSeconds(0.2);
     EXPECT_TRUE(onTheMenu());
     EXPECT_EQ(GameModel::getPPValue("Gold"), gold);

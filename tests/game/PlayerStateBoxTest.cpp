@@ -51,8 +51,8 @@ TEST_F(PlayerStateBoxTest, ReturningToTheMenuRecountsFromTheRecoveryTime) {
         {601, 5, 3, kNow + 601, "(Next in 0m 1s)"},
         {3000, 5, 0, kNow + 3000, "(Next in 10m 0s)"},
         {1, 0, 4, kNow + 1, "(Next in 0m 1s)"},
-        {0, 2, 5, 0, "(Next in 0m 0s)"},
-        {-86'400, 0, 5, 0, "(Next in 0m 0s)"},
+        {0, 2, 5, 0, "(Hearts full)"},
+        {-86'400, 0, 5, 0, "(Hearts full)"},
     };
     prepareData();
     markFirstStageWon();
