@@ -23,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -142,6 +143,18 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
             return true;
     }
     return true;
+}
+
+ScriptRunner::ScriptRunner(engine::HeadlessBackend& backend)
+    : backend_(backend), decodingDeferredBefore_(engine::Texture2D::isDecodingDeferred()) {}
+
+ScriptRunner::~ScriptRunner() {
+    engine::Texture2D::setDecodingDeferred(decodingDeferredBefore_);
+}
+
+void ScriptRunner::setDrawing(bool drawing) {
+    drawing_ = drawing;
+    engine::Texture2D::setDecodingDeferred(!drawing);
 }
 
 void ScriptRunner::stepFrames(int frames) {

@@ -92,12 +92,16 @@ int runHeadless(const LaunchOptions& options) {
         std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
         return kCannotStart;
     }
+    // Before the launch, so that a run without drawing decodes no picture at all.
     ScriptRunner runner(backend);
+    runner.setDrawing(!options.noDraw);
     DesktopPlatformSetup::install(false, [&runner] { runner.stop(); });
     EndRunOnExit endRun;
     AppDelegate application;
     if (!backend.launch(application)) {
-        std::fprintf(stderr, "kavosta: the game did not launch\n");
+        // A refusal has said why in its own line.
+        if (!application.refusedToStart())
+            std::fprintf(stderr, "kavosta: the game did not launch\n");
         return kCannotStart;
     }
     if (options.battle) {
@@ -107,7 +111,6 @@ int runHeadless(const LaunchOptions& options) {
         engine::Director::instance().replaceScene(
             MainScene::scene(options.battle->first, options.battle->second));
     }
-    runner.setDrawing(!options.noDraw);
     if (!runner.run(script, error)) {
         std::fprintf(stderr, "kavosta: %s: %s\n", options.scriptPath.c_str(), error.c_str());
         return kScriptFailed;
@@ -140,7 +143,7 @@ int runWindow(const LaunchOptions& options) {
     AppDelegate application;
     int code = backend.run(application);
     engine::AudioEngine::instance().end();
-    return code;
+    return application.refusedToStart() ? kCannotStart : code;
 }
 
 }  // namespace

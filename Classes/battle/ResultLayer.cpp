@@ -9,6 +9,7 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "ScaleLabelBMFont.h"
+#include "engine/action/CallFunc.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
@@ -73,6 +74,8 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(ok);
+        // Off until the box has grown into view: an unseen button takes no taps.
+        menu->setEnabled(false);
         box->addChild(menu, 1, kMenuTag);
     }
     if (!reward.levelUp && !reward.stageUnlocked && !reward.areaUnlocked)
@@ -82,7 +85,14 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 
 void ResultLayer::show() {
     runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
-                                       engine::ScaleTo::create(kGrowStep, 1.0f)));
+                                       engine::ScaleTo::create(kGrowStep, 1.0f),
+                                       engine::CallFunc::create(this, &ResultLayer::takeTaps)));
+}
+
+void ResultLayer::takeTaps() {
+    engine::Node* box = getChildByTag(kBoxTag);
+    if (auto* menu = dynamic_cast<engine::Menu*>(box ? box->getChildByTag(kMenuTag) : nullptr))
+        menu->setEnabled(true);
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

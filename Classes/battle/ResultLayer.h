@@ -22,10 +22,14 @@ class ResultLayer : public engine::Layer {
     using engine::Layer::init;
     virtual bool init(int area, int stage, long long gold);
 
+    // Grows the box into view, then lets its button take taps.
     void show();
     void pressBtn(engine::Ref* sender);
     void onExit() override;
 
   protected:
     ResultLayer() = default;
+
+  private:
+    void takeTaps();
 };

@@ -95,6 +95,20 @@ int ZelkJSON::getInt(const char* name) const {
     return static_cast<int>(std::clamp(value->get<double>(), double(kMin), double(kMax)));
 }
 
+std::string ZelkJSON::getIdText(const char* name) const {
+    constexpr std::size_t kMaxIdBytes = 64;
+    const nlohmann::json* value = member(name);
+    if (!value)
+        return {};
+    if (value->is_number_unsigned())
+        return std::to_string(value->get<uint64_t>());
+    if (value->is_number_integer())
+        return std::to_string(value->get<int64_t>());
+    if (value->is_string() && value->get_ref<const std::string&>().size() <= kMaxIdBytes)
+        return value->get<std::string>();
+    return {};
+}
+
 float ZelkJSON::getFloat(const char* name) const {
     const nlohmann::json* value = member(name);
     return value && value->is_number() ? value->get<float>() : 0.0f;

@@ -9,12 +9,14 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "PurchaseBtn.h"
+#include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "ZelkUtilityLauncher.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -34,6 +36,10 @@ constexpr float kNoticeGap = 10;
 constexpr float kTallWindow = 568;
 constexpr float kRequestDelay = 0.01f;
 constexpr float kStateUpdateDelay = 0.01f;
+// How long the shop waits for the store before it lets the player leave; the purchase
+// stays recorded, so an answer that comes later is still credited.
+constexpr float kStoreAnswerTimeout = 60;
+constexpr int kStoreWaitActionTag = 0x5707;
 constexpr engine::Color4B kDimmer{0, 0, 0, 100};
 
 // The 30-jewel pack has no row: the rows' tags skip its index.
@@ -198,14 +204,44 @@ void PurchaseLayer::pressBtn(engine::Ref* sender) {
 void PurchaseLayer::requestPurchase(int jewels) {
     GameController::sharedInstance()->setPurchaseLayer(this);
     setControl(false);
-    ZelkInAppPurchaseLauncher::requestPurchase(JewelPack::productId(jewels));
+    if (!JewelPack::buy(jewels)) {
+        GameController::sharedInstance()->setPurchaseLayer(nullptr);
+        // The controls stay off under the alert; its OK turns them on.
+        SaveFailedAlert::show("the purchase", this, alertCallback(&PurchaseLayer::alertCallBack));
+        return;
+    }
+    engine::Action* wait =
+        engine::Sequence::create(engine::DelayTime::create(kStoreAnswerTimeout),
+                                 engine::CallFunc::create(this, &PurchaseLayer::storeTimedOut));
+    wait->setTag(kStoreWaitActionTag);
+    runAction(wait);
 }
 
-void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool showAlert) {
+void PurchaseLayer::storeTimedOut() {
+    engine::log("PurchaseLayer: the store has not answered in %g s; the shop opens again",
+                static_cast<double>(kStoreAnswerTimeout));
+    GameController* game = GameController::sharedInstance();
+    if (game->getPurchaseLayer() == this)
+        game->setPurchaseLayer(nullptr);
+    engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+    game->showAlert(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
+                    LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
+}
+
+void PurchaseLayer::purchaseNotStored() {
+    stopActionByTag(kStoreWaitActionTag);
+    GameController::sharedInstance()->setPurchaseLayer(nullptr);
+    SaveFailedAlert::show("the purchased jewels", this,
+                          alertCallback(&PurchaseLayer::alertCallBack));
+}
+
+// The store has credited the jewels already (ZelkInAppPurchaseReciever settles every result
+// before the shop hears of it); the shop only shows the outcome.
+void PurchaseLayer::purchaseResult(bool succeeded, const char*, bool showAlert) {
+    stopActionByTag(kStoreWaitActionTag);
     const char* message = "PURCHASE_BUY_POTION_ALERT_NO";
     const char* sound = "System_Cancel.wav";
     if (succeeded) {
-        JewelPack::credit(productId);
         message = "PURCHASE_BUY_POTION_ALERT_OK";
         sound = "System_Alert.wav";
         // On the menu, which outlives this page, so the balance is shown even if it closes.

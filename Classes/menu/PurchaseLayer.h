@@ -34,7 +34,13 @@ class PurchaseLayer : public engine::Layer,
 
     void requestPrice();
     void pressBtn(engine::Ref* sender);
+    // Records the purchase and asks the store; after a minute without an answer the shop
+    // lets the player go on (see storeTimedOut).
     void requestPurchase(int jewels);
+    void storeTimedOut();
+    // The store's success for this shop's purchase could not be stored: the save-failed
+    // alert instead of a success; the store delivers it again.
+    void purchaseNotStored();
     void setControl(bool enabled);
     void alertCallBack();
     void pressBackBtn(engine::Ref* sender);

@@ -15,6 +15,7 @@
 #include "MenuScene.h"
 #include "Present.h"
 #include "PresentGetBtn.h"
+#include "SaveFailedAlert.h"
 #include "ScrollViewEx.h"
 #include "SettingBtn.h"
 #include "engine/base/Array.h"
@@ -180,6 +181,12 @@ void SettingTeasureLayer::pushPresentGet(bool gettable) {
     }
 }
 
+void SettingTeasureLayer::claimUnsettled(const std::string& message) {
+    playEffect("System_Cancel.wav");
+    setControll(false);
+    showAlert(message);
+}
+
 void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<AppToAppBtn*>(sender);
     if (!button)
@@ -193,7 +200,13 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     }
     playEffect("System_Alert.wav");
     int jewels = button->getPresentNum();
-    GameModel::payAppToApp(name);
+    if (!GameModel::payAppToApp(name)) {
+        removeList();
+        setControll(false);
+        SaveFailedAlert::show("the app reward", this,
+                              alertCallback(&SettingTeasureLayer::installBtn));
+        return;
+    }
     refreshMenu();
     removeList();
     GameController::sharedInstance()->trackEvent("appToApp", "appToApp", name);

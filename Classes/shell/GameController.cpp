@@ -35,8 +35,8 @@ constexpr const char* kEffects[] = {
     "Effect_Water_0.wav",     "Effect_Water_1.wav",     "Effect_Water_2.wav",
     "Effect_Wind_0.wav",      "Effect_Wind_1.wav",      "Effect_Wind_2.wav"};
 
-constexpr const char* kSheets[] = {"Enemy.plist", "Player.plist", "Character.plist",
-                                   "SlotMark.plist"};
+// The monsters' sheets are one per area, loaded by the battle (Enemy, MainScene).
+constexpr const char* kSheets[] = {"Player.plist", "Character.plist", "SlotMark.plist"};
 
 }  // namespace
 
@@ -53,7 +53,7 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
-    JewelPack::creditLatePurchases();
+    JewelPack::settlePurchases();
     return true;
 }
 
@@ -92,9 +92,10 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
 }
 
 void GameController::initData() {
-    GameModel::checkDatabase();
+    // The launch has checked the file and stored the master data; this is the same step for
+    // a start that comes here first, and costs one empty transaction otherwise.
+    GameModel::importMasterData();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
     audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
     requestAddUser();
@@ -104,5 +105,4 @@ void GameController::initData() {
         audio.preloadEffect(effect);
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    GameModel::importMasterData();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScenarioTest.h"
@@ -107,10 +108,16 @@ TEST_F(DesktopScenario, InABattleEscapePausesAndResumesAndSpaceStopsTheReels) {
     EXPECT_FALSE(shows("back.json", "PauseLayer"));
     EXPECT_TRUE(shows("pause.json", "PauseLayer"));
     EXPECT_FALSE(shows("resume.json", "PauseLayer"));
-    auto enemyHitPoints = [&](const std::string& dump) {
-        return nodesOf(readJson(dump), "Enemy").at(0)["state"]["hitPoint"].get<int>();
+    // How far the battle has come: waves begun, then the monsters' hit points taken.
+    auto progress = [&](const std::string& dump) {
+        const nlohmann::json scene = readJson(dump);
+        int hitPoints = 0;
+        for (const nlohmann::json& enemy : nodesOf(scene, "Enemy"))
+            hitPoints += enemy["state"]["hitPoint"].get<int>();
+        const int wave = nodesOf(scene, "MainScene").at(0)["state"]["currentWave"].get<int>();
+        return std::make_pair(wave, -hitPoints);
     };
-    EXPECT_LT(enemyHitPoints("spun.json"), enemyHitPoints("resume.json"))
+    EXPECT_LT(progress("resume.json"), progress("spun.json"))
         << "three keys stopped the three reels and the party attacked";
 }
 

@@ -67,6 +67,11 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformConfig config)
                 store_.purchase(text(a, 0));
                 return nothing();
             };
+        handlers_["Zelk/InAppPurchase/ZelkInAppPurchase finishPurchase (Ljava/lang/String;)V"] =
+            [this](const auto& a) {
+                store_.finish(text(a, 0));
+                return nothing();
+            };
     }
     const DesktopPlatformScreens& screens = config_.screens;
     if (screens.exitQuestion)

@@ -104,6 +104,10 @@ Renderer* Renderer::current() {
     return live.empty() ? nullptr : live.back();
 }
 
+uint32_t Renderer::pixelFormat() {
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void Renderer::setDesignSize(Size size) {
     designSize_ = size;
     targets_.front().sizeInPoints = size;
@@ -226,8 +230,7 @@ void Renderer::reportBlendFallback(BlendFunc blend) {
 }
 
 bool Renderer::supportsBlendFunc(BlendFunc blend) const {
-    SDL_Texture* probe =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_Texture* probe = SDL_CreateTexture(sdl_, pixelFormat(), SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe)
         return false;
     const bool supported = SDL_SetTextureBlendMode(probe, toSdl(blend)) == 0;

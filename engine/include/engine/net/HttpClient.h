@@ -54,8 +54,8 @@ class HttpClient {
     HttpClient() = default;
     ~HttpClient();
     void runWorker();
-    void deliver(HttpRequest* request, bool transferred, long responseCode, std::vector<char> body,
-                 std::string errorText);
+    void deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
+                 std::vector<char> body, std::string errorText);
 
     std::string caFile_;
     std::chrono::milliseconds connectTimeout_ = kDefaultConnectTimeout;

@@ -43,6 +43,9 @@ class Renderer {
 
     // The renderer textures are created for; the most recently made one that still exists.
     static Renderer* current();
+    // The SDL pixel format of every texture, render target and headless surface: the one
+    // for which SDL's software renderer has fast scaled, tinted and blended copies.
+    static uint32_t pixelFormat();
 
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
     Size getDesignSize() const { return designSize_; }
