@@ -1,5 +1,6 @@
 #include "DesktopNotice.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "GameConfig.h"
@@ -46,8 +47,15 @@ void DesktopNotice::showScoreBoard() {
     show(scoreBoardText(), false);
 }
 
+// The folder and the file on lines of their own, the home folder as "~", so the path
+// breaks where a reader expects it to.
 void DesktopNotice::showSavedPicture(const std::string& path) {
-    show(std::string(LocalizedString("SHARE_SAVED_TO", "")) + "\n" + path, false);
+    std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string file = path.substr(folder.size());
+    const char* home = std::getenv("HOME");
+    if (home && *home && folder.rfind(std::string(home) + "/", 0) == 0)
+        folder = "~" + folder.substr(std::string(home).size());
+    show(std::string(LocalizedString("SHARE_SAVED_TO", "")) + "\n" + folder + "\n" + file, false);
 }
 
 std::string DesktopNotice::scoreBoardText() {

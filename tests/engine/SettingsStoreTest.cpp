@@ -83,6 +83,9 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReload) {
     EXPECT_EQ(written["user_id"], "ab\"c\\ 日本");
     EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
     EXPECT_TRUE(logLines_.empty());
+    // The account's id is the player's alone.
+    EXPECT_EQ(std::filesystem::status(settingsFile()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(SettingsStoreTest, ValuesOfAnotherTypeReadAsTheDefault) {

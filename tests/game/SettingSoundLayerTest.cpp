@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
 
@@ -105,4 +106,27 @@ TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyWhereItCanOpenTheMessenger
     }
     unsetenv("KAVOSTA_CONFIG");
     GameConfig::instance().reload();
+}
+
+// "Report a Problem" names the platform in its subject, and "Rate" opens that platform's page.
+TEST_F(SettingSoundLayerTest, ReportAndRateNameThePlatformTheyRunOn) {
+    struct Case {
+        engine::Platform platform;
+        const char* subject;
+        const char* reviewKey;
+    };
+    for (Case c : {Case{engine::Platform::Android, "subject=Android", "reviewUrlAndroid"},
+                   Case{engine::Platform::IPhone, "subject=iOS", "reviewUrlIos"},
+                   Case{engine::Platform::Linux, "subject=Linux", "reviewUrlLinux"}}) {
+        engine::Device::setPlatform(c.platform);
+        engine::PlatformBridge::instance().clearCallLog();
+        SettingOtherLayer* other = SettingOtherLayer::create();
+        auto* rows = dynamic_cast<engine::Menu*>(other->getChildByTag(SettingPageLayer::kMenuTag));
+        for (int tag : {SettingOtherLayer::kBugTag, SettingOtherLayer::kReviewTag})
+            dynamic_cast<engine::MenuItem*>(rows->getChildByTag(tag))->activate();
+        const std::string calls = engine::PlatformBridge::instance().getCallLogText();
+        EXPECT_NE(calls.find(c.subject), std::string::npos) << calls;
+        EXPECT_NE(calls.find(GameConfig::instance().getString(c.reviewKey)), std::string::npos)
+            << calls;
+    }
 }

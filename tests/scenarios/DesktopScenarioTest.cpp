@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -207,4 +208,20 @@ TEST_F(DesktopScenario, TheTerminalStaysQuietUnlessVerbose) {
     ASSERT_EQ(verbose.exitCode, 0) << verbose.errorOutput;
     EXPECT_NE(verbose.errorOutput.find("リール0 "), std::string::npos) << verbose.errorOutput;
     EXPECT_NE(verbose.errorOutput.find("offline, nothing sent"), std::string::npos);
+}
+
+// What the game writes is readable as files usually are (the account's settings, the
+// player's alone, are checked with the settings store).
+TEST_F(DesktopScenario, FilesTheGameWritesGetTheUsualModes) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    KavostaRun run = play("wait 1\ntap-text OK\nwait 0.5\nscreenshot " + path("shot.png") + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+    auto mode = [](const std::string& file) {
+        struct stat info {};
+        return stat(file.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+    };
+    EXPECT_EQ(mode(path("shot.png")), static_cast<int>(0644 & ~mask));
+    EXPECT_EQ(mode(path("data/new.db")), static_cast<int>(0644 & ~mask));
+    EXPECT_EQ(mode(path("data/analytics.jsonl")), static_cast<int>(0644 & ~mask));
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,9 +44,19 @@ void syncDirectory(const std::string& directory) {
     ::close(fd);
 }
 
+// Read once: umask can only be read by setting it, which no later write should race with.
+mode_t withoutUmask(mode_t mode) {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mode & ~mask;
+}
+
 }  // namespace
 
-bool AtomicFile::write(const std::string& path, const void* data, std::size_t size) {
+bool AtomicFile::write(const std::string& path, const void* data, std::size_t size, mode_t mode) {
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
@@ -55,7 +66,9 @@ bool AtomicFile::write(const std::string& path, const void* data, std::size_t si
             std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
+    // The temporary file is made private; the file it becomes gets the mode asked for.
+    bool ok = ::fchmod(fd, withoutUmask(mode)) == 0 &&
+              writeAll(fd, static_cast<const char*>(data), size) && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

@@ -109,7 +109,8 @@ bool SettingsStore::flush() {
     // Replacement keeps text that is not valid UTF-8 writable instead of throwing.
     std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
-    if (!AtomicFile::write(path_, text.data(), text.size()))
+    // It holds the server's id of the player's account.
+    if (!AtomicFile::write(path_, text.data(), text.size(), AtomicFile::kPrivate))
         return false;
     dirty_ = false;
     return true;

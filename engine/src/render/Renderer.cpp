@@ -187,11 +187,18 @@ void Renderer::flush() {
     batch.indices.clear();
 }
 
+// The whole target, bars included: some of SDL's renderers clear only the viewport, which
+// would leave an old frame showing on the bars after a resize.
 void Renderer::clear(Color4B color) {
     flush();
+    const bool letterboxed = !top().texture && !outputLetterbox_.isEmpty();
+    if (letterboxed)
+        SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
+    if (letterboxed)
+        applyOutputViewport();
     applyScissor();
 }
 
