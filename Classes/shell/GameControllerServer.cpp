@@ -257,12 +257,12 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
 }
 
 void GameController::storeApps(ZelkJSON* apps) {
+    AppToAppManager* manager = AppToAppManager::create();
     for (int i = 0; apps && i < apps->getSize(); ++i) {
         ZelkJSON* app = apps->getJSONAtIndex(i);
         if (!app->is(Kind::Object))
             continue;
         engine::String* name = app->getString("app_name");
-        AppToAppManager* manager = AppToAppManager::create();
         AppToApp* pattern = AppToApp::create();
         pattern->setName(name);
         if (manager->selectWithEntity(pattern)->count() == 0) {
@@ -287,6 +287,13 @@ void GameController::storeApps(ZelkJSON* apps) {
 }
 
 void GameController::storePresents(ZelkJSON* presents) {
+    PresentManager* manager = PresentManager::create();
+    // The known ids read once, and plain inserts: save() reads every new row back, which
+    // makes a long list quadratic.
+    std::set<std::string> known;
+    for (engine::Ref* object : *manager->sqlPrepare("select presentId from Present"))
+        if (engine::String* id = static_cast<ZelkBaseEntity*>(object)->stringForKey("presentId"))
+            known.insert(id->getString());
     for (int i = 0; presents && i < presents->getSize(); ++i) {
         ZelkJSON* present = presents->getJSONAtIndex(i);
         if (!present->is(Kind::Object))
@@ -297,20 +304,15 @@ void GameController::storePresents(ZelkJSON* presents) {
             engine::log("responseAppToApp: skipped a present whose present_id is not an id");
             continue;
         }
-        engine::String* presentId = engine::String::create(id);
-        PresentManager* manager = PresentManager::create();
-        Present* pattern = Present::create();
-        pattern->setPresentId(presentId);
-        if (manager->selectWithEntity(pattern)->count() != 0)
+        if (!known.insert(id).second)
             continue;
-        Present* row = Present::create();
-        row->setPresentId(presentId);
-        row->setPresentStr(escapeConvert(present->getString("present_name")));
-        row->setPresentStrJa(present->getString("present_name_ja"));
-        row->setPresentGettableFlag(1);
-        row->setPresentNum(present->getInt("present_num"));
-        row->setPresentType(present->getInt("present_type"));
-        manager->save(row);
+        manager->sqlExecWithValues(
+            "insert into Present (presentId, presentStr, presentStrJa, presentGettableFlag, "
+            "presentNum, presentType) values (?, ?, ?, 1, ?, ?)",
+            {id, escapeConvert(present->getString("present_name"))->getString(),
+             present->getString("present_name_ja")->getString(),
+             std::to_string(present->getInt("present_num")),
+             std::to_string(present->getInt("present_type"))});
     }
 }
 
@@ -321,8 +323,16 @@ bool GameController::sendClaim(const std::string& kind, const std::string& key) 
         engine::MainThreadQueue::instance().post([this, kind, key] { claimNotSent(kind, key); });
         return false;
     }
-    if (!claimsInFlight_.insert(claimName(kind, key)).second)
+    if (claimsInFlight_.count(claimName(kind, key)) != 0)
         return false;
+    // Counted before it goes out: a later refusal as "already received" then tells a lost
+    // grant of this installation from a grant made to another send.
+    if (!ClaimBook::noteSend(kind, key)) {
+        engine::log("GameController: the %s claim could not be counted; it is not sent",
+                    kind.c_str());
+        return false;
+    }
+    claimsInFlight_.insert(claimName(kind, key));
     networking->setTag(key);
     if (kind == ClaimBook::kPresent)
         networking->request("users/get/treasure_present", HttpRequestTypePost,

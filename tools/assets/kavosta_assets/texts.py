@@ -260,11 +260,11 @@ TEXTS = [
      "購入できませんでした。"),
     ("PURCHASE_STORE_NO_ANSWER",
      "The store has not answered yet.\\nIf the purchase goes through, your jewels will be added.",
-     "ストアからの応答がありません。\\n購入が完了すると、ジュエルが追加されます。"),
+     "ストアからの応答がありません。\\n購入が完了すると、\\nジュエルが追加されます。"),
     # server answers that did not settle a claim
     ("SERVER_ALERT_TIMEOUT",
      "The server did not answer in time.\\nYour request may still go through; it will be checked again.",
-     "サーバーから時間内に応答がありませんでした。\\n処理が完了している可能性があります。あとでもう一度確認します。"),
+     "サーバーから時間内に応答がありませんでした。\\n処理が完了している可能性があります。\\nあとでもう一度確認します。"),
     ("SERVER_ALERT_OFFLINE",
      "The server could not be reached.\\nCheck your connection and try again.",
      "サーバーに接続できませんでした。\\n通信環境を確認して、もう一度お試しください。"),
