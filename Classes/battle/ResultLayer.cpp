@@ -9,6 +9,7 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "ScaleLabelBMFont.h"
+#include "engine/action/CallFunc.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
@@ -33,6 +34,9 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         return false;
     setScale(0);
     const ClearReward reward = ClearReward::store(area, stage, gold);
+    stored_ = reward.stored;
+    area_ = area;
+    stage_ = stage;
     GameController* game = GameController::sharedInstance();
     game->postScore(reward.level + 1, GameConfig::instance().getString("leaderboardLevelId"));
 
@@ -80,8 +84,20 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 }
 
 void ResultLayer::show() {
-    runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
-                                       engine::ScaleTo::create(kGrowStep, 1.0f)));
+    if (stored_) {
+        runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
+                                           engine::ScaleTo::create(kGrowStep, 1.0f)));
+        return;
+    }
+    // Over the box at its full size, so that the alert is placed and sized as everywhere.
+    runAction(engine::Sequence::create(
+        engine::ScaleTo::create(kGrowStep, 1.2f), engine::ScaleTo::create(kGrowStep, 1.0f),
+        engine::CallFunc::create(this, &ResultLayer::showSaveFailed)));
+}
+
+void ResultLayer::showSaveFailed() {
+    GameController::sharedInstance()->showSaveFailedAlert(
+        this, "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

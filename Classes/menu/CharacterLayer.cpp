@@ -82,13 +82,20 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
+        if (!button->levelUp(
+                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}})) {
+            levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
+            return;
+        }
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
-        button->levelUp(
-            {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}});
-    } else if (confirmPrice("Jewel", price, "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL")) {
+    } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
+        if (!button->levelUp({{"Jewel", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
         GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
                                                      "partyLevelUp use " + std::to_string(price));
-        button->levelUp({{"Jewel", -price}});
+        announceLevelUp("PARTY_LEVELUP");
     } else {
         return;
     }

@@ -72,10 +72,17 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
         // The tutorial's gold is stored with the level it pays for, in one step, so leaving
         // before the level-up neither keeps it nor hands it out again on the next visit;
         // until then the status box alone shows it.
+        if (!button->levelUp({{"Gold", kTutorialGold - price}})) {
+            levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
+            return;
+        }
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
-        button->levelUp({{"Gold", kTutorialGold - price}});
-    } else if (confirmPrice("Gold", price, "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
-        button->levelUp({{"Gold", -price}});
+    } else if (canPay("Gold", price, "SLOT_MARK_SHORT_GOLD")) {
+        if (!button->levelUp({{"Gold", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
+        announceLevelUp("SLOT_MARK_LEVELUP");
     } else {
         return;
     }

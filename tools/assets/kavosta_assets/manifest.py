@@ -139,6 +139,7 @@ TEXT_KEYS = [
     "SETTING_OTHER_BUG", "SETTING_OTHER_LINE",
     "MENU_BUY_POTION_STR", "MENU_BUY_POTION_MESSAGE",
     "PURCHASE_BUY_POTION_ALERT_OK", "PURCHASE_BUY_POTION_ALERT_NO",
+    "ALERT_SAVE_FAILED",
 ]
 
 # file name -> (field kinds after the row label); "t" text, "i" integer

@@ -237,6 +237,10 @@ TEXTS = [
     ("PURCHASE_BUY_POTION_ALERT_NO",
      "The purchase was not completed.",
      "購入できませんでした。"),
+    # a change that could not be stored
+    ("ALERT_SAVE_FAILED",
+     "Your progress could not be saved.\\nCheck the free space on this device and try again.",
+     "データを保存できませんでした。\\n端末の空き容量を確認して、もう一度お試しください。"),
 ]
 
 LANGUAGES = {"Localized_en": 1, "Localized_ja": 2}
