@@ -9,6 +9,7 @@
 #include "PartyBtn.h"
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 
@@ -77,6 +78,10 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<PartyBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= PartyBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int price = button->getPrice();
     if (isTutorial()) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the

@@ -6,6 +6,7 @@
 #include "MenuScene.h"
 #include "SlotLevelUpBtn.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -67,6 +68,10 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<SlotLevelUpBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= SlotLevelUpBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int64_t price = button->getPrice();
     if (isTutorial()) {
         // The tutorial's gold is stored with the level it pays for, in one step, so leaving
