@@ -164,5 +164,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavosta: %s\n", error.c_str());
         return kUsage;
     }
+    // Nothing the player does could be kept: refuse before any screen.
+    if (!engine::FileUtils::instance().prepareWritablePath(error)) {
+        std::fprintf(stderr,
+                     "kavosta: the data folder is not usable (%s); the game does not start\n",
+                     error.c_str());
+        return kCannotStart;
+    }
     return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -194,8 +194,16 @@ void GameController::storeUserId(const std::string& userId) {
 }
 
 void GameController::requestAddUser() {
-    if (!engine::SettingsStore::instance().getStringForKey("user_id").empty())
+    engine::SettingsStore& settings = engine::SettingsStore::instance();
+    if (!settings.getStringForKey("user_id").empty())
         return;
+    // The player's identity may be in the damaged file kept aside: a new one would orphan it.
+    if (settings.mayHaveLostValues()) {
+        engine::log(
+            "GameController: no user id, and a damaged settings file was kept aside; "
+            "not registering a new player");
+        return;
+    }
     ZelkNetworking::create()->request("users/add/user", HttpRequestTypePost, nullptr, this,
                                       &GameController::resposeAddUser);
 }
