@@ -132,6 +132,9 @@ class MainScene : public engine::Layer, public NodeState {
     void giveUp();
     void tutorialResumeGame();
     void buyJewel();
+    // The CANCEL of the continue question: the battle is lost. The third loss in a row on a
+    // stage first suggests replaying a cleared one.
+    void giveUp();
     void endGame();
     void pauseGame();
     void resumeGame();

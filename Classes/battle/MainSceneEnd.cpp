@@ -12,6 +12,7 @@
 #include "PauseLayer.h"
 #include "Player.h"
 #include "PurchaseLayer.h"
+#include "ReplayHint.h"
 #include "ResultLayer.h"
 #include "StageBar.h"
 #include "engine/action/CallFunc.h"
@@ -40,6 +41,8 @@ void MainScene::gameClear() {
     }
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);
     setBattleTouchEnabled(false);
+    if (!isEndless_)
+        ReplayHint::recordClear(areaNum_, stageNum_);
     auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
     ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, bar ? bar->getGold() : 0);
     if (!result) {
@@ -128,6 +131,16 @@ void MainScene::buyJewel() {
         engine::log("MainScene: the jewel shop could not be built; the question comes back");
         gameOver();
     }
+}
+
+void MainScene::giveUp() {
+    if (ReplayHint::recordDefeat(areaNum_, stageNum_)) {
+        GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr,
+                                                    this, LocalizedString("ALERT_REPLAY_HINT", ""),
+                                                    alertTypeOk);
+        return;
+    }
+    endGame();
 }
 
 void MainScene::endGame() {
