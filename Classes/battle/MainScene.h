@@ -132,9 +132,8 @@ class MainScene : public engine::Layer, public NodeState {
     void giveUp();
     void tutorialResumeGame();
     void buyJewel();
-    // The CANCEL of the continue question: the battle is lost. The third loss in a row on a
-    // stage first suggests replaying a cleared one.
-    void giveUp();
+    // After the third loss in a row on a stage: replaying a cleared one makes stronger.
+    void suggestReplay();
     void endGame();
     void pauseGame();
     void resumeGame();

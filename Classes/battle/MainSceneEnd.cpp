@@ -90,8 +90,11 @@ void MainScene::giveUp() {
     if (const long long gold = bar ? bar->getGold() : 0; gold > 0)
         text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
                 std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
-                                                text, alertTypeOk);
+    // The third loss in a row on a stage then suggests replaying a cleared one.
+    const bool suggest = ReplayHint::recordDefeat(areaNum_, stageNum_);
+    GameController::sharedInstance()->showAlert(
+        alertCallback(suggest ? &MainScene::suggestReplay : &MainScene::endGame), nullptr, this,
+        text, alertTypeOk);
 }
 
 void MainScene::continueGame() {
@@ -133,14 +136,10 @@ void MainScene::buyJewel() {
     }
 }
 
-void MainScene::giveUp() {
-    if (ReplayHint::recordDefeat(areaNum_, stageNum_)) {
-        GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr,
-                                                    this, LocalizedString("ALERT_REPLAY_HINT", ""),
-                                                    alertTypeOk);
-        return;
-    }
-    endGame();
+void MainScene::suggestReplay() {
+    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
+                                                LocalizedString("ALERT_REPLAY_HINT", ""),
+                                                alertTypeOk);
 }
 
 void MainScene::endGame() {

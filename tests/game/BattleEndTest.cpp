@@ -380,11 +380,14 @@ TEST_F(BattleEnd, TheThirdLossInARowOnAStageSuggestsAReplayOnceUntilTheStageIsCl
     const std::string hint =
         "Three defeats in a row here.\nReplay a stage you have cleared to collect gold, level up "
         "your symbols, then come back stronger!";
-    // What follows giving up the battle: "" when it goes straight to the menu.
+    // What follows the loss's own alert after giving up: "" when it goes on to the menu.
     auto loseStage = [&](int area, int stage) {
         startBattle(area, stage);
         defeat();
         EXPECT_TRUE(tapText("CANCEL"));
+        runSeconds(0.2);
+        EXPECT_EQ(alertText().rfind("The battle is lost.", 0), 0u);
+        EXPECT_TRUE(tapText("OK"));
         runSeconds(0.2);
         const std::string shown = onTheMenu() ? "" : alertText();
         if (!shown.empty()) {
