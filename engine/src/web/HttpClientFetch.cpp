@@ -26,18 +26,19 @@ struct BrowserFetch {
     static inline uint32_t currentTransfer = 0;
     static inline bool transferring = false;
 
-    static void finish(uint32_t transfer, bool transferred, long status, std::vector<char> body,
-                       std::string errorText) {
+    static void finish(uint32_t transfer, bool transferred, bool sent, long status,
+                       std::vector<char> body, std::string errorText) {
         HttpClient* client = HttpClient::getInstance();
         if (transfer != currentTransfer || client->jobs_.empty())
             return;
         HttpRequest* request = client->jobs_.front().request;
         client->jobs_.pop_front();
         transferring = false;
-        MainThreadQueue::instance().post([client, request, transferred, status,
+        MainThreadQueue::instance().post([client, request, transferred, sent, status,
                                           body = std::move(body),
                                           errorText = std::move(errorText)]() mutable {
-            client->deliver(request, transferred, status, std::move(body), std::move(errorText));
+            client->deliver(request, transferred, sent, status, std::move(body),
+                            std::move(errorText));
         });
         client->runWorker();
     }
@@ -82,14 +83,14 @@ void HttpClient::runWorker() {
                       static_cast<int>(kMaxResponseBytes));
 }
 
-void HttpClient::deliver(HttpRequest* request, bool transferred, long responseCode,
+void HttpClient::deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
                          std::vector<char> body, std::string errorText) {
     if (!transferred) {
         log("HttpClient: %s %s failed: %s", httpMethodName(request->getMethod()),
             request->getUrl().c_str(), errorText.c_str());
     }
-    auto* response =
-        new HttpResponse(request, transferred, responseCode, std::move(body), std::move(errorText));
+    auto* response = new HttpResponse(request, transferred, sent, responseCode, std::move(body),
+                                      std::move(errorText));
     request->release();
     request->deliver(this, response);
     response->release();
@@ -109,11 +110,13 @@ void HttpClient::shutdown() {
 
 }  // namespace engine
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kavostaFetchDone(uint32_t transfer, int ok, int status,
-                                                      char* body, int bodySize, char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void kavostaFetchDone(uint32_t transfer, int ok, int sent,
+                                                      int status, char* body, int bodySize,
+                                                      char* error) {
     std::vector<char> bytes(body, body + bodySize);
     std::string errorText = error ? error : "";
     std::free(body);
     std::free(error);
-    engine::BrowserFetch::finish(transfer, ok != 0, status, std::move(bytes), std::move(errorText));
+    engine::BrowserFetch::finish(transfer, ok != 0, sent != 0, status, std::move(bytes),
+                                 std::move(errorText));
 }
