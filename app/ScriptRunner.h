@@ -32,8 +32,11 @@ class ScriptRunner {
     static bool battleReadyToSpin();
 
     // False with "line N: reason" in `error` for the first command that could not be
-    // carried out; the commands before it have run. Stops early at `quit`.
+    // carried out; the commands before it have run. Stops early at `quit`, or after the
+    // command during which the game asked to end (stop()).
     bool run(const Script& script, std::string& error);
+    void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
 
   private:
     bool execute(const ScriptCommand& command, std::string& reason);
@@ -50,5 +53,6 @@ class ScriptRunner {
     engine::HeadlessBackend& backend_;
     bool drawing_ = true;
     bool decodingDeferredBefore_;
+    bool stopped_ = false;
     uint64_t framesStepped_ = 0;
 };

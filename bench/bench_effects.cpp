@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,14 +115,27 @@ struct FrameTimes {
     double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
 
-// The cast, when there is one, is part of the frame: the battle starts spells inside a frame.
-double timeOneFrame(Field& field, std::optional<kComboEffects> cast = std::nullopt) {
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall time of one frame, and into `cpu` the thread's processor time, which a shared machine
+// does not inflate by taking the core away mid-frame. The cast, when there is one, is part of
+// the frame: the battle starts spells inside a frame.
+double timeOneFrame(Field& field, FrameTimes* cpu = nullptr,
+                    std::optional<kComboEffects> cast = std::nullopt) {
+    const double cpuBegin = threadCpuMs();
     const auto begin = std::chrono::steady_clock::now();
     if (cast)
         field.app().castOnAll(*cast);
     field.backend().stepFrames(1);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-        .count();
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    if (cpu)
+        cpu->ms.push_back(threadCpuMs() - cpuBegin);
+    return wall;
 }
 
 bool spellPlaying(const FieldApplication& app) {
@@ -146,17 +160,18 @@ void BM_WholeSpellOnThreeEnemies(benchmark::State& state) {
     // Decoded at the battle's start there; the first cast of a run is timed apart, to show
     // that it pays for nothing more.
     EffectManager::preloadComboEffect(kind);
-    const double firstCast = timeOneFrame(field, kind);
+    const double firstCast = timeOneFrame(field, nullptr, kind);
     while (spellPlaying(field.app()))
         field.backend().stepFrames(1);
     FrameTimes idle;
     FrameTimes spell;
+    FrameTimes spellCpu;
     for (auto _ : state) {
         for (int i = 0; i < kIdleFramesPerCast; ++i)
             idle.ms.push_back(timeOneFrame(field));
-        spell.ms.push_back(timeOneFrame(field, kind));
+        spell.ms.push_back(timeOneFrame(field, &spellCpu, kind));
         while (spellPlaying(field.app()))
-            spell.ms.push_back(timeOneFrame(field));
+            spell.ms.push_back(timeOneFrame(field, &spellCpu));
     }
     const double idleMean = idle.mean();
     state.counters["frames"] = static_cast<double>(spell.ms.size()) / state.iterations();
@@ -167,6 +182,9 @@ void BM_WholeSpellOnThreeEnemies(benchmark::State& state) {
     state.counters["first_cast_ms"] = firstCast;
     state.counters["mean_x_idle"] = idleMean > 0 ? spell.mean() / idleMean : 0;
     state.counters["worst_x_idle"] = idleMean > 0 ? spell.worst() / idleMean : 0;
+    state.counters["cpu_mean_ms"] = spellCpu.mean();
+    state.counters["cpu_p95_ms"] = spellCpu.percentile(0.95);
+    state.counters["cpu_worst_ms"] = spellCpu.worst();
 }
 BENCHMARK(BM_WholeSpellOnThreeEnemies)
     ->ArgName("spell")

@@ -143,6 +143,8 @@ void MainScene::addField() {
         const engine::Size size = pause->getContentSize();
         pause->setPosition(window.width - size.width * 0.5f, window.height - size.height * 0.5f);
         pause->setTag(kPauseItemTag);
+        // Escape pauses; the phone's back key still does nothing in a battle.
+        pause->setKeyShortcut(engine::KeyShortcut::Back);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(pause);

@@ -128,6 +128,8 @@ class MainScene : public engine::Layer, public NodeState {
     virtual void gameClear();
     virtual void gameOver();
     void continueGame();
+    // The continue question's cancel: says the battle and its gold are lost, then the menu.
+    void giveUp();
     void tutorialResumeGame();
     void buyJewel();
     void endGame();

@@ -67,16 +67,28 @@ void MainScene::gameOver() {
         game->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
                         LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
     } else {
+        const long long jewels = static_cast<long long>(GameModel::getPPValue("Jewel"));
         const std::string text =
-            engine::String::createWithFormat("%s\n%s %lld %s ",
-                                             LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
-                                             LocalizedString("ALERT_GAME_CONTINUE_PRE", ""),
-                                             static_cast<long long>(GameModel::getPPValue("Jewel")),
-                                             LocalizedString("ALERT_GAME_CONTINUE_SUF", ""))
+            engine::String::createWithFormat(
+                "%s\n%s %lld %s ", LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
+                LocalizedString("ALERT_GAME_CONTINUE_PRE", ""), jewels,
+                LocalizedString(
+                    jewels == 1 ? "ALERT_GAME_CONTINUE_SUF_ONE" : "ALERT_GAME_CONTINUE_SUF", ""))
                 ->getString();
-        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::endGame),
+        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::giveUp),
                         this, text, alertTypeOkCancel);
     }
+}
+
+void MainScene::giveUp() {
+    // Said before the menu: the battle is over and the stage bar's gold does not come along.
+    std::string text = LocalizedString("ALERT_GAME_LOST", "");
+    auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
+    if (const long long gold = bar ? bar->getGold() : 0; gold > 0)
+        text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
+                std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
+    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
+                                                text, alertTypeOk);
 }
 
 void MainScene::continueGame() {

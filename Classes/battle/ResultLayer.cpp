@@ -34,6 +34,9 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         return false;
     setScale(0);
     const ClearReward reward = ClearReward::store(area, stage, gold);
+    stored_ = reward.stored;
+    area_ = area;
+    stage_ = stage;
     GameController* game = GameController::sharedInstance();
     game->postScore(reward.level + 1, GameConfig::instance().getString("leaderboardLevelId"));
 
@@ -70,6 +73,7 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         ScaleLabelBMFont::addTo(ok, "OK", "LevelUp.fnt", item.width, 1.5f,
                                 engine::Point(item.width * 0.5f, item.height * 0.46f), 0, false);
         ok->setPosition(at(0.5f, 0.15f));
+        ok->setKeyShortcut(engine::KeyShortcut::Confirm);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(ok);
@@ -83,6 +87,8 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 }
 
 void ResultLayer::show() {
+    // Once at its full size: the OK takes taps, and an alert over it is placed and sized as
+    // everywhere.
     runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
                                        engine::ScaleTo::create(kGrowStep, 1.0f),
                                        engine::CallFunc::create(this, &ResultLayer::takeTaps)));
@@ -92,6 +98,13 @@ void ResultLayer::takeTaps() {
     engine::Node* box = getChildByTag(kBoxTag);
     if (auto* menu = dynamic_cast<engine::Menu*>(box ? box->getChildByTag(kMenuTag) : nullptr))
         menu->setEnabled(true);
+    if (!stored_)
+        showSaveFailed();
+}
+
+void ResultLayer::showSaveFailed() {
+    GameController::sharedInstance()->showSaveFailedAlert(
+        this, "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

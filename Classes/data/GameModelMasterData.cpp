@@ -147,8 +147,9 @@ bool GameModel::importMasterData() {
     ZelkTransaction transaction(kDatabaseFileName);
     if (transaction.isOpen() && storeStartUpData(transaction) && transaction.commit())
         return true;
-    engine::log("GameModel: %s cannot be written; nothing of the start-up was stored",
-                databasePath().c_str());
+    const std::string why = transaction.error().empty() ? "" : " (" + transaction.error() + ")";
+    engine::log("GameModel: %s cannot be written%s; nothing of the start-up was stored",
+                databasePath().c_str(), why.c_str());
     return false;
 }
 

@@ -16,15 +16,14 @@ ZelkTransaction* openScope = nullptr;
 ZelkTransaction::ZelkTransaction(const std::string& databaseFileName)
     : path_(engine::FileUtils::instance().getWritablePath() + databaseFileName) {
     if (openScope) {
-        engine::log("ZelkTransaction: a transaction is open already; %s gets none",
-                    databaseFileName.c_str());
+        error_ = "a transaction is open already";
+        engine::log("ZelkTransaction: %s; %s gets none", error_.c_str(), databaseFileName.c_str());
         return;
     }
     sqlite3* db = ZelkDatabase::connectionFor(path_);
     // IMMEDIATE takes the write lock now, so a busy file fails here and not half-way.
     if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        engine::log("ZelkTransaction: %s cannot begin a transaction: %s", databaseFileName.c_str(),
-                    db ? sqlite3_errmsg(db) : "the file cannot be opened");
+        error_ = db ? sqlite3_errmsg(db) : "the file cannot be opened";
         return;
     }
     db_ = db;

@@ -11,7 +11,8 @@ struct sqlite3;
 // file's one connection), so a run of changes across tables lands whole or not at all.
 // What is not committed is rolled back when the scope ends; a process that dies inside it
 // leaves a journal that SQLite plays back at the next open. One scope at a time: a second
-// one on any file does not open.
+// one on any file does not open. A scope that does not open logs nothing: its caller says
+// what was not stored.
 class ZelkTransaction {
   public:
     // The file name is relative to the writable directory, as the managers name it.
@@ -23,6 +24,8 @@ class ZelkTransaction {
     // False once the scope ended, or once SQLite rolled its transaction back by itself (a
     // full disk, an I/O error): what follows would otherwise commit on its own.
     bool isOpen() const;
+    // Why the scope did not open (SQLite's message), for the caller's one log line.
+    const std::string& error() const { return error_; }
     // True when every change was committed; otherwise they are rolled back. Ends the scope.
     // The seed scripts deferred to it run first, once each.
     bool commit();
@@ -38,6 +41,7 @@ class ZelkTransaction {
     void end();
 
     std::string path_;
+    std::string error_;
     sqlite3* db_ = nullptr;
     std::vector<std::pair<std::string, std::string>> deferredScripts_;
 };

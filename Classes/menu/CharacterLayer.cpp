@@ -9,6 +9,7 @@
 #include "PartyBtn.h"
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 
@@ -77,18 +78,29 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<PartyBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= PartyBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int price = button->getPrice();
     if (isTutorial()) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
+        if (!button->levelUp(
+                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}})) {
+            levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
+            return;
+        }
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
-        button->levelUp(
-            {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}});
-    } else if (confirmPrice("Jewel", price, "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL")) {
+    } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
+        if (!button->levelUp({{"Jewel", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
         GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
                                                      "partyLevelUp use " + std::to_string(price));
-        button->levelUp({{"Jewel", -price}});
+        announceLevelUp("PARTY_LEVELUP");
     } else {
         return;
     }

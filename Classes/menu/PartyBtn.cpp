@@ -57,7 +57,8 @@ bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
     MenuItemImageEx::applyButtonLook(this);
     PartyData* row = GameModel::getPartyData(abilityType);
     abilityType_ = abilityType;
-    level_ = row ? row->getLevel() : 0;
+    // A stored level beyond the top (an edited file) reads as the top, which does not rise.
+    level_ = std::clamp(row ? row->getLevel() : 0, 0, kTopLevel);
     price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
 
     engine::Size size = getContentSize();
@@ -114,7 +115,7 @@ void PartyBtn::setLabel(int tag, const std::string& text) {
 }
 
 bool PartyBtn::levelUp(const GameModel::PPChanges& payment) {
-    if (!GameModel::setPartyLevel(abilityType_, level_ + 1, payment))
+    if (level_ >= kTopLevel || !GameModel::setPartyLevel(abilityType_, level_ + 1, payment))
         return false;
     ++level_;
     price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);

@@ -6,6 +6,7 @@
 #include "MenuScene.h"
 #include "SlotLevelUpBtn.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -67,15 +68,26 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<SlotLevelUpBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= SlotLevelUpBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int64_t price = button->getPrice();
     if (isTutorial()) {
         // The tutorial's gold is stored with the level it pays for, in one step, so leaving
         // before the level-up neither keeps it nor hands it out again on the next visit;
         // until then the status box alone shows it.
+        if (!button->levelUp({{"Gold", kTutorialGold - price}})) {
+            levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
+            return;
+        }
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
-        button->levelUp({{"Gold", kTutorialGold - price}});
-    } else if (confirmPrice("Gold", price, "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
-        button->levelUp({{"Gold", -price}});
+    } else if (canPay("Gold", price, "SLOT_MARK_SHORT_GOLD")) {
+        if (!button->levelUp({{"Gold", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
+        announceLevelUp("SLOT_MARK_LEVELUP");
     } else {
         return;
     }

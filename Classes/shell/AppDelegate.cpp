@@ -6,11 +6,16 @@
 #include "GameModel.h"
 #include "MenuScene.h"
 #include "SplashScene.h"
+#include "ZelkDatabase.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GlyphFallback.h"
+
+AppDelegate::~AppDelegate() {
+    ZelkDatabase::closeAll();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();

@@ -6,6 +6,9 @@
 // The game's application object: launch, and the moves to and from the background.
 class AppDelegate : public engine::Application {
   public:
+    // Closes the store's connection, which folds its write-ahead log into the file.
+    ~AppDelegate() override;
+
     static constexpr float kDesignWidth = 320;
     static constexpr float kDesignHeight = 568;
     static constexpr float kContentScale = 2;

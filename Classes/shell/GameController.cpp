@@ -2,8 +2,10 @@
 
 #include "GameModel.h"
 #include "JewelPack.h"
+#include "LocalizedString.h"
 #include "ZelkAdLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
+#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -89,6 +91,13 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
         parent->convertToNodeSpace(engine::Point(window.width / 2, window.height / 2)));
     parent->addChild(alert, kAlertZOrder);
     alert->show();
+}
+
+void GameController::showSaveFailedAlert(engine::Layer* parent, const std::string& what,
+                                         AlertCallback okCallback) {
+    engine::log("GameController: %s could not be saved", what.c_str());
+    engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+    showAlert(okCallback, nullptr, parent, LocalizedString("ALERT_SAVE_FAILED", ""), alertTypeOk);
 }
 
 void GameController::initData() {

@@ -48,8 +48,12 @@ const char* errorTextOf(engine::HttpResponse* response) {
     return "unexpected body";
 }
 
+// A request an offline game never sent is no error worth a line on the terminal.
 void logError(const char* handler, engine::HttpResponse* response) {
-    engine::log("%s error : %s", handler, errorTextOf(response));
+    if (!response)
+        engine::logDebug("%s error : %s", handler, errorTextOf(response));
+    else
+        engine::log("%s error : %s", handler, errorTextOf(response));
 }
 
 // The body as JSON, or null for no response or a body that is not a JSON object.
@@ -190,8 +194,16 @@ void GameController::storeUserId(const std::string& userId) {
 }
 
 void GameController::requestAddUser() {
-    if (!engine::SettingsStore::instance().getStringForKey("user_id").empty())
+    engine::SettingsStore& settings = engine::SettingsStore::instance();
+    if (!settings.getStringForKey("user_id").empty())
         return;
+    // The player's identity may be in the damaged file kept aside: a new one would orphan it.
+    if (settings.mayHaveLostValues()) {
+        engine::log(
+            "GameController: no user id, and a damaged settings file was kept aside; "
+            "not registering a new player");
+        return;
+    }
     ZelkNetworking::create()->request("users/add/user", HttpRequestTypePost, nullptr, this,
                                       &GameController::resposeAddUser);
 }
@@ -220,10 +232,10 @@ void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpR
     }
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
-        engine::log("gettable");
+        engine::logDebug("gettable");
         GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
     } else {
-        engine::log("not gettable");
+        engine::logDebug("not gettable");
         GameModel::setPPValue("PushPresent", 0);
     }
 }
@@ -253,12 +265,12 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
 }
 
 void GameController::storeApps(ZelkJSON* apps) {
+    AppToAppManager* manager = AppToAppManager::create();
     for (int i = 0; apps && i < apps->getSize(); ++i) {
         ZelkJSON* app = apps->getJSONAtIndex(i);
         if (!app->is(Kind::Object))
             continue;
         engine::String* name = app->getString("app_name");
-        AppToAppManager* manager = AppToAppManager::create();
         AppToApp* pattern = AppToApp::create();
         pattern->setName(name);
         if (manager->selectWithEntity(pattern)->count() == 0) {
@@ -283,6 +295,13 @@ void GameController::storeApps(ZelkJSON* apps) {
 }
 
 void GameController::storePresents(ZelkJSON* presents) {
+    PresentManager* manager = PresentManager::create();
+    // The known ids read once, and plain inserts: save() reads every new row back, which
+    // makes a long list quadratic.
+    std::set<std::string> known;
+    for (engine::Ref* object : *manager->sqlPrepare("select presentId from Present"))
+        if (engine::String* id = static_cast<ZelkBaseEntity*>(object)->stringForKey("presentId"))
+            known.insert(id->getString());
     for (int i = 0; presents && i < presents->getSize(); ++i) {
         ZelkJSON* present = presents->getJSONAtIndex(i);
         if (!present->is(Kind::Object))
@@ -293,20 +312,15 @@ void GameController::storePresents(ZelkJSON* presents) {
             engine::log("responseAppToApp: skipped a present whose present_id is not an id");
             continue;
         }
-        engine::String* presentId = engine::String::create(id);
-        PresentManager* manager = PresentManager::create();
-        Present* pattern = Present::create();
-        pattern->setPresentId(presentId);
-        if (manager->selectWithEntity(pattern)->count() != 0)
+        if (!known.insert(id).second)
             continue;
-        Present* row = Present::create();
-        row->setPresentId(presentId);
-        row->setPresentStr(escapeConvert(present->getString("present_name")));
-        row->setPresentStrJa(present->getString("present_name_ja"));
-        row->setPresentGettableFlag(1);
-        row->setPresentNum(present->getInt("present_num"));
-        row->setPresentType(present->getInt("present_type"));
-        manager->save(row);
+        manager->sqlExecWithValues(
+            "insert into Present (presentId, presentStr, presentStrJa, presentGettableFlag, "
+            "presentNum, presentType) values (?, ?, ?, 1, ?, ?)",
+            {id, escapeConvert(present->getString("present_name"))->getString(),
+             present->getString("present_name_ja")->getString(),
+             std::to_string(present->getInt("present_num")),
+             std::to_string(present->getInt("present_type"))});
     }
 }
 
@@ -317,8 +331,16 @@ bool GameController::sendClaim(const std::string& kind, const std::string& key) 
         engine::MainThreadQueue::instance().post([this, kind, key] { claimNotSent(kind, key); });
         return false;
     }
-    if (!claimsInFlight_.insert(claimName(kind, key)).second)
+    if (claimsInFlight_.count(claimName(kind, key)) != 0)
         return false;
+    // Counted before it goes out: a later refusal as "already received" then tells a lost
+    // grant of this installation from a grant made to another send.
+    if (!ClaimBook::noteSend(kind, key)) {
+        engine::log("GameController: the %s claim could not be counted; it is not sent",
+                    kind.c_str());
+        return false;
+    }
+    claimsInFlight_.insert(claimName(kind, key));
     networking->setTag(key);
     if (kind == ClaimBook::kPresent)
         networking->request("users/get/treasure_present", HttpRequestTypePost,
@@ -498,7 +520,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
 void GameController::requestImage(const char* url, const char* path) {
     std::string iconUrl = url ? url : "";
     std::string iconPath = path ? path : "";
-    engine::log("%s %s", iconUrl.c_str(), "requestImage");
+    engine::logDebug("%s %s", iconUrl.c_str(), "requestImage");
     if (!ZelkNetworking::isAllowedUrl(iconUrl)) {
         engine::log("requestImage: an icon comes only over https (or http from this machine)");
         return;
@@ -519,7 +541,7 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     }
     std::string path = response->getHttpRequest()->getTag();
     iconDownloads_.erase(path);
-    engine::log("%s downLoad!!", path.c_str());
+    engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())

@@ -252,7 +252,7 @@ bool SlotReel::stopRoll() {
         return false;
     engine::AudioEngine::instance().playEffect("Slot_Stop.wav");
     isRoll_ = false;
-    engine::log("リール%d %d%d%d", reelIndex_, kindInRow(0), kindInRow(1), kindInRow(2));
+    engine::logDebug("リール%d %d%d%d", reelIndex_, kindInRow(0), kindInRow(1), kindInRow(2));
     engine::Array* inView = engine::Array::create();
     for (int row = 0; row < 3; ++row)
         inView->addObject(createMarkString(kindInRow(row)));

@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "BattleTest.h"
 #include "GameModel.h"
 #include "LabelOnMeter.h"
+#include "LocalizedString.h"
 #include "MainScene.h"
 #include "MarksInView.h"
 #include "MenuScene.h"
+#include "NoFileWrites.h"
 #include "PauseLayer.h"
 #include "PurchaseLayer.h"
 #include "ResultLayer.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
 #include "SlotReel.h"
+#include "StageBar.h"
+#include "ZelkAlertView.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
 
@@ -67,7 +74,7 @@ class BattleEnd : public BattleTest {
 
     std::string continueQuestion(int jewels) {
         return "Your party has fallen...\nUse 1 jewel to keep fighting?\nYou have " +
-               std::to_string(jewels) + " jewels. ";
+               std::to_string(jewels) + (jewels == 1 ? " jewel. " : " jewels. ");
     }
 };
 
@@ -137,7 +144,14 @@ TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp
     EXPECT_EQ(alertText(), continueQuestion(0));
     EXPECT_FALSE(battleTakesTouches());
 
+    // Giving up says what is lost before the menu.
+    auto* bar = dynamic_cast<StageBar*>(battle()->getChildByTag(MainScene::kStageBarTag));
+    bar->setGold(37);
     ASSERT_TRUE(tapText("CANCEL"));
+    runSeconds(0.2);
+    EXPECT_FALSE(onTheMenu());
+    EXPECT_EQ(alertText(), "The battle is lost.\nThe gold found on this stage is lost: 37 G");
+    ASSERT_TRUE(tapText("OK"));
     runSeconds(0.2);
     EXPECT_TRUE(onTheMenu());
     EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
@@ -181,6 +195,54 @@ TEST_F(BattleEnd, AClearShowsTheResultBoxWithTheTouchesOffAndItsOkReturnsToTheMe
     EXPECT_TRUE(GameModel::getStageDataClearFlag(0, 1));
     ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(onTheMenu());
+}
+
+// A data folder that takes no write (full, or read-only): the result box still shows what
+// the battle earned, says over it that the clear was not saved, announces no unlock, and
+// the menu shows the gold the store holds.
+TEST_F(BattleEnd, AClearTheStoreCannotWriteKeepsTheResultAndSaysItWasNotSaved) {
+    MainScene* scene = startPastTheHints(0, 1);
+    const int64_t gold = GameModel::getPPValue("Gold");
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    {
+        NoFileWrites readOnly;
+        scene->gameClear();
+    }
+    runSeconds(1.7);
+    engine::setLogSink(nullptr);
+    auto* result = dynamic_cast<ResultLayer*>(scene->getChildByTag(MainScene::kResultLayerTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isStored());
+    EXPECT_EQ(result->getScaleX(), 1);
+    engine::Node* box = result->getChildByTag(ResultLayer::kBoxTag);
+    EXPECT_NE(labelText(box, ResultLayer::kGoldTag), "");
+    EXPECT_EQ(labelText(box, ResultLayer::kUnlockTag), "");
+    ZelkAlertView* alert = nullptr;
+    for (engine::Node* child : result->getChildren())
+        alert = alert ? alert : dynamic_cast<ZelkAlertView*>(child);
+    ASSERT_NE(alert, nullptr);
+    std::string shown;
+    for (engine::Node* part : alert->getChildByTag(ZelkAlertView::kBoxTag)->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(part); label && shown.empty())
+            shown = label->getString();
+    EXPECT_EQ(shown, LocalizedString("ALERT_SAVE_FAILED", ""));
+    // One line for the clear (the score file the post tries to write has its own).
+    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("could not be saved") != std::string::npos;
+                            }),
+              1);
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(),
+                        "GameController: the clear of area 0 stage 1 could not be saved"),
+              logLines.end());
+    EXPECT_FALSE(GameModel::getStageDataClearFlag(0, 1));
+    EXPECT_FALSE(GameModel::getStageDataUnlockFlag(0, 2));
+
+    while (!onTheMenu() && tapText("OK"))
+        runSeconds(0.5);
+    ASSERT_TRUE(onTheMenu());
+    EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
 }
 
 TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {

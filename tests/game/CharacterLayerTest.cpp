@@ -127,6 +127,27 @@ TEST_F(CharacterLayerTest, WithFewerJewelsThanThePriceNothingChanges) {
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
 }
 
+// A stored level at or beyond the int range (an edited file) shows the top level at its
+// price and does not rise: no level-up for free, no figure that wrapped.
+TEST_F(CharacterLayerTest, APartyLevelAtTheEndOfTheRangeNeitherWrapsNorRisesForFree) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPartyLevel(0, 2147483647);
+    GameModel::setPPValue("Jewel", 1'000'000'000);
+    startMenu();
+    openParty();
+    PartyBtn* milo = companion(0);
+    ASSERT_NE(milo, nullptr);
+    EXPECT_EQ(milo->getLevel(), PartyBtn::kTopLevel);
+    EXPECT_GT(milo->getPrice(), 0);
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "2147483646 -> 2147483647");
+    ASSERT_TRUE(tapText("Milo"));
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 1'000'000'000);
+    EXPECT_EQ(GameModel::getPartyLevel(0), 2147483647);
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+}
+
 TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     prepareData();
     markFirstStageWon();

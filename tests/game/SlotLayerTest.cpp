@@ -2,11 +2,14 @@
 
 #include "GameController.h"
 #include "GameModel.h"
+#include "LocalizedString.h"
 #include "MenuTest.h"
+#include "NoFileWrites.h"
 #include "PlayerStateBox.h"
 #include "SlotLayer.h"
 #include "SlotLevelUpBtn.h"
 #include "TabBtn.h"
+#include "ZelkAlertView.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +69,36 @@ TEST_F(SlotLayerTest, ExactlyThePriceBuysTheLevelAndOneGoldLessDoesNot) {
     EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 1);
     EXPECT_EQ(labelText(strong, SlotLevelUpBtn::kLevelTag), "2 -> 3");
     EXPECT_EQ(countEffect("System_Alert.wav"), 1);
+}
+
+// The store takes no write: the level-up says it was not saved (no success first), the
+// gold and the level stay, and the page opens again when the alert is closed.
+TEST_F(SlotLayerTest, ALevelUpTheStoreRefusesSaysSoAndChangesNothing) {
+    prepareData();
+    markTutorialDone();
+    const int64_t price = GameController::sharedInstance()->goldStrongAtack(1);
+    GameModel::setPPValue("Gold", price);
+    startMenu();
+    {
+        NoFileWrites readOnly;
+        ASSERT_TRUE(tapText(std::to_string(price) + " G"));
+    }
+    EXPECT_EQ(GameModel::getPPValue("Gold"), price);
+    EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 0);
+    EXPECT_EQ(labelText(mark(slotMarkStrongAtack), SlotLevelUpBtn::kLevelTag), "1 -> 2");
+    EXPECT_EQ(countEffect("System_Alert.wav"), 0) << "no success was announced";
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "while the alert is open";
+    std::string shown;
+    for (engine::Node* child : page<SlotLayer>()->getChildren())
+        if (auto* alert = dynamic_cast<ZelkAlertView*>(child))
+            for (engine::Node* part : alert->getChildByTag(ZelkAlertView::kBoxTag)->getChildren())
+                if (auto* label = dynamic_cast<engine::LabelBMFont*>(part); label && shown.empty())
+                    shown = label->getString();
+    EXPECT_EQ(shown, LocalizedString("ALERT_SAVE_FAILED", ""));
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+    EXPECT_EQ(goldShown(), std::to_string(price));
 }
 
 TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {

@@ -1,18 +1,24 @@
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
 #include "AppToAppBtn.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "GameServerTest.h"
 #include "InputLayer.h"
+#include "Present.h"
 #include "PresentGetBtn.h"
 #include "SettingTeasureLayer.h"
 #include "ZelkAlertView.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Image.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
@@ -26,6 +32,20 @@ class TreasureLayerTest : public GameServerTest {
     bool shows(const std::string& text) {
         return engine::WidgetLookup::menuItemWithText(
                    engine::Director::instance().getRunningScene(), text) != nullptr;
+    }
+    static bool labelShown(engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+            label && label->getString() == text)
+            return true;
+        for (engine::Node* child : node->getChildren())
+            if (labelShown(child, text))
+                return true;
+        return false;
+    }
+    void typeFriendId(const std::string& id) {
+        auto* input = dynamic_cast<InputLayer*>(treasure()->getModalLayer());
+        ASSERT_NE(input, nullptr);
+        dynamic_cast<engine::EditBox*>(input->getChildByTag(InputLayer::kEditBoxTag))->setText(id);
     }
     bool alertShown(engine::Node* parent) {
         for (engine::Node* child : parent->getChildren())
@@ -82,12 +102,14 @@ TEST_F(TreasureLayerTest, APushPresentIsCheckedShownAndPaidOnce) {
 
 TEST_F(TreasureLayerTest, AFailedPushPresentClaimKeepsThePresentForAnotherTry) {
     startRegisteredMenu();
+    // A first send told "not gettable" received nothing; the answers after it settle nothing,
+    // so the claim stays open and the present listed.
     const Answer failures[] = {
+        {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"},
         {500, R"({"content":{"user_id":"u1","present":{"is_gettable":true}}})"},
         {200, "", true},
         {200, R"({"error_message":"no"})"},
         {200, R"({"content":{"user_id":"u1","present":{"is_gettable":"yes"}}})"},
-        {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"},
     };
     int64_t before = jewels();
     for (const Answer& failure : failures) {
@@ -103,6 +125,16 @@ TEST_F(TreasureLayerTest, AFailedPushPresentClaimKeepsThePresentForAnotherTry) {
     }
     EXPECT_EQ(jewels(), before);
     EXPECT_EQ(countEffect("System_Cancel.wav"), static_cast<int>(std::size(failures)));
+
+    // Not gettable now: one of the sends whose answer was lost received it. Paid once.
+    answer("users/present/get",
+           {200, R"({"content":{"user_id":"u1","present":{"is_gettable":false}}})"});
+    ASSERT_TRUE(tapText("A present for you: 30 jewels!"));
+    waitNetwork();
+    EXPECT_EQ(jewels(), before + 30);
+    EXPECT_EQ(GameModel::getPPValue("PushPresent"), 0);
+    ASSERT_TRUE(tapOk());
+    EXPECT_FALSE(shows("A present for you: 30 jewels!"));
 }
 
 TEST_F(TreasureLayerTest, ACheckThatSaysNotGettableClearsThePushPresent) {
@@ -180,6 +212,22 @@ TEST_F(TreasureLayerTest, AGrantWhosePageHasGoneIsStillCredited) {
     EXPECT_EQ(presentFlag(8), 0);
 }
 
+TEST_F(TreasureLayerTest, AnEmptyIdIsNotSentAndSaysWhatIsMissing) {
+    startRegisteredMenu();
+    openTreasure();
+    ASSERT_TRUE(tapText("Enter a friend's ID"));
+    const size_t sent = engine::HttpClient::getInstance()->getRequestLog().size();
+    ASSERT_TRUE(tapText("Send"));
+    runSeconds(0.2);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getRequestLog().size(), sent);
+    EXPECT_TRUE(shows("OK"));
+    EXPECT_TRUE(
+        labelShown(engine::Director::instance().getRunningScene(), "Type your friend's ID first."));
+    ASSERT_TRUE(tapOk());
+    EXPECT_NE(dynamic_cast<InputLayer*>(treasure()->getModalLayer()), nullptr)
+        << "the entry stays open for the ID";
+}
+
 TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage) {
     startRegisteredMenu();
     int64_t before = jewels();
@@ -216,6 +264,7 @@ TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage)
     for (const Answer& failure : failures) {
         answer("users/invitation/input/user_id", failure);
         ASSERT_TRUE(tapText("Enter a friend's ID"));
+        typeFriendId("abcd1234");
         ASSERT_TRUE(tapText("Send"));
         waitNetwork();
         ASSERT_TRUE(tapOk()) << failure.body;
@@ -227,6 +276,7 @@ TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage)
         "users/invitation/input/user_id",
         {200, R"({"content":{"present":{"present_Num":50,"present_name":"Invitation bonus"}}})"});
     ASSERT_TRUE(tapText("Enter a friend's ID"));
+    typeFriendId("abcd1234");
     ASSERT_TRUE(tapText("Send"));
     waitNetwork();
     EXPECT_EQ(jewels(), before + 50);
@@ -316,4 +366,54 @@ TEST_F(TreasureLayerTest, AnInstalledPromotedAppPaysOnceAndLeavesTheList) {
     ASSERT_TRUE(tapOk());
     EXPECT_FALSE(shows("Install this app and get 10 jewels!"));
     EXPECT_EQ(GameModel::payAppToApp("Kavosta Puzzle"), 0) << "paid once";
+}
+
+TEST_F(TreasureLayerTest, PresentIdsAreKeptAsTextSoLargeOnesStayApartAndAFractionIsNoId) {
+    answer("masterdata/app2app/Android", {200, appToAppBody("[]", R"([
+        {"present_id":1099511627776,"present_name":"Big","present_name_ja":"大","present_num":3,"present_type":0},
+        {"present_id":2199023255552,"present_name":"Bigger","present_name_ja":"特大","present_num":4,"present_type":0},
+        {"present_id":1.9,"present_name":"Fraction","present_name_ja":"小数","present_num":5,"present_type":0},
+        {"present_id":"gift-7","present_name":"Named","present_name_ja":"名前","present_num":6,"present_type":0}])")});
+    startRegisteredMenu();
+    std::vector<std::string> ids;
+    for (engine::Ref* row : *GameModel::getPresents())
+        ids.push_back(static_cast<Present*>(row)->getPresentId()->getString());
+    EXPECT_EQ(ids, (std::vector<std::string>{"1099511627776", "2199023255552", "gift-7"}));
+
+    answer("users/get/treasure_present", {200, R"({"content":{"present_id":2199023255552}})"});
+    const int64_t before = jewels();
+    openTreasure();
+    claimPresent("Bigger");
+    EXPECT_EQ(received("users/get/treasure_present").back().body,
+              "present_id=2199023255552&app_name=Runevale&user_id=u1&");
+    EXPECT_EQ(jewels(), before + 4);
+    EXPECT_EQ(GameModel::getPresents()->count(), 2u) << "only that one was paid";
+}
+
+TEST_F(TreasureLayerTest, AThousandPresentsAreStoredInOneTransactionAndListed) {
+    std::string presents = "[";
+    for (int i = 1; i <= 1000; ++i)
+        presents += (i > 1 ? "," : "") + std::string(R"({"present_id":)") + std::to_string(i) +
+                    R"(,"present_name":"Gift )" + std::to_string(i) +
+                    R"(","present_name_ja":"贈り物","present_num":1,"present_type":0})";
+    answer("masterdata/app2app/Android", {200, appToAppBody("[]", presents + "]")});
+    startRegisteredMenu();
+    EXPECT_EQ(GameModel::getPresents()->count(), 1000u);
+    EXPECT_EQ(queryInteger("select count(distinct presentId) from Present"), 1000);
+    openTreasure();
+    EXPECT_TRUE(shows("Gift 1"));
+    int rows = 0;
+    std::vector<engine::Node*> pending = {treasure()};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        rows += dynamic_cast<PresentGetBtn*>(node) ? 1 : 0;
+        for (engine::Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+    EXPECT_EQ(rows, 1000);
+    // The same list again adds nothing.
+    menu()->stateCheck();
+    waitNetwork();
+    EXPECT_EQ(queryInteger("select count(*) from Present"), 1000);
 }

@@ -74,7 +74,7 @@ AudioEngine::Backend AudioEngine::useBackend(Backend backend) {
     if (backend == Backend::Mixer) {
         next = MixerAudioBackend::open();
         if (!next) {
-            log("AudioEngine: no audio device (%s); sound stays off", SDL_GetError());
+            log("kavosta: no sound device, so sound is off (%s)", SDL_GetError());
             return backend_;
         }
     } else {

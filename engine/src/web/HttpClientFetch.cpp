@@ -37,6 +37,9 @@ struct BrowserFetch {
         MainThreadQueue::instance().post([client, request, transferred, sent, status,
                                           body = std::move(body),
                                           errorText = std::move(errorText)]() mutable {
+            // fetch cannot tell whether a failed request reached the server, so every attempt
+            // with a readable address counts as sent: a claim it carried is checked again
+            // rather than taken as lost.
             client->deliver(request, transferred, sent, status, std::move(body),
                             std::move(errorText));
         });

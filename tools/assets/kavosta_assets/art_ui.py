@@ -64,6 +64,11 @@ def alert_button():
     return button(220, 80, "orange").image()
 
 
+def alert_cancel_button():
+    """The question's safe, secondary choice: a plain cream button beside the orange one."""
+    return button(220, 80, "cream").image()
+
+
 def close_button():
     return button(280, 88, "blue").image()
 
@@ -85,15 +90,17 @@ def tweet_button():
 
 
 def edit_box():
-    # Stretched in nine slices behind white text, so it is dark inside.
+    # Stretched in nine slices behind white text, so it is dark inside; one flat colour, so
+    # the stretched middle shows no seam where the slices meet.
     cv = Canvas(64, 64)
     cv.rounded_rect(2, 2, 60, 60, 14)
-    cv.outlined(cv.linear(0, 0, 0, 64, [(0, "#1e2248"), (1, "#3a3f7a")]), 3, "#ffd447")
+    cv.outlined("#2a2f64", 3, "#ffd447")
     return cv.image()
 
 
 def input_box():
-    return panel(560, 300).image()
+    """The friend-ID dialog: title, edit box and both buttons on one panel (280 x 260)."""
+    return panel(560, 520).image()
 
 
 def pause_box():

@@ -80,6 +80,7 @@ def job_slot(out):
 UI_PICTURES = {
     "AlertView.png": art_ui.alert_view,
     "AlertViewBtn.png": art_ui.alert_button,
+    "AlertViewBtn_Cancel.png": art_ui.alert_cancel_button,
     "Box_CloseBtn.png": art_ui.close_button,
     "Box_EditBox.png": art_ui.edit_box,
     "Box_Fever_568.png": art_ui.fever_box,

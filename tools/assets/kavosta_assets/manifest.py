@@ -114,13 +114,14 @@ TEXT_TABLES = ["Localized_en", "Localized_ja"]
 TEXT_KEYS = [
     "TUTORIAL_SLOT_REEL", "TUTORIAL_SLOT_MARK", "TUTORIAL_SLOT_ALIGN",
     "ALERT_GAME_CONTINUE_TITLE", "ALERT_GAME_CONTINUE_TITLE_ENDLESS",
-    "ALERT_GAME_CONTINUE_PRE", "ALERT_GAME_CONTINUE_SUF",
+    "ALERT_GAME_CONTINUE_PRE", "ALERT_GAME_CONTINUE_SUF", "ALERT_GAME_CONTINUE_SUF_ONE",
+    "ALERT_GAME_LOST", "ALERT_GAME_LOST_GOLD_PRE", "ALERT_GAME_LOST_GOLD_SUF",
     "ALERT_GAME_CONTINUE_SHORT_JEWEL", "TUTORIAL_CONTINUE",
     "PAUSE_TITLE", "PAUSE_GAME_END", "PAUSE_GAME_RESUME", "PAUSE_TWEET",
     "TWEET_STRING_PRE", "TWEET_STRING_SU",
     "RESULT_TITLE", "RESULT_GOLD_TITLE", "RESULT_EXP_TITLE",
     "RESULT_STAGE_UNLOCK", "RESULT_AREA_UNLOCK", "RESULT_LEVEL_UP",
-    "HEART_PRE_LBL", "HEART_RECOVER", "HEART_MIN", "HEART_SEC",
+    "HEART_PRE_LBL", "HEART_RECOVER", "HEART_MIN", "HEART_SEC", "HEART_FULL",
     "STAGE_ENDLESS", "TUTORIAL_FIRST",
     "STAGE_RECOVER_HEART", "STAGE_SHORT_HEART", "STAGE_SHORT_JEWEL",
     "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL", "TUTORIAL_PARTY",
@@ -129,7 +130,8 @@ TEXT_KEYS = [
     "TREASURE_PUSH_PRESENT_PRE", "TREASURE_PUSH_PRESENT_SU",
     "TREASURE_PUSH_PRESENT_ALERT_SUCCESS", "TREASURE_PUSH_PRESENT_ALERT_FAILED",
     "INVITATION_ID_LBL", "INVITATION_ID_INPUT_BTN", "INVITATION_ID_INPUT_LBL",
-    "INVITATION_ID_INPUT_POST", "MENU_BACK", "POST_SNS_STRING",
+    "INVITATION_ID_INPUT_POST", "INVITATION_ID_EMPTY", "ALERT_SERVER_UNREACHABLE",
+    "MENU_BACK", "POST_SNS_STRING",
     "MENU_RECCOMEND_ZRAPP_DL_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_SUFIX",
     "MENU_RECCOMEND_ZRAPP_DL_OK_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_OK_SUFIX",
     "MENU_RECCOMEND_ZRAPP_DL_ALERT_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_ALERT_SUFIX",
@@ -166,12 +168,12 @@ PLAYER_PARAMETERS = [
 CONFIG_KEYS = [
     "serverBaseUrl", "serverApiKey", "serverCaFile",
     "storeProductIdPrefix", "androidPackageId", "appStoreDetailsUrlFormat",
-    "reviewUrlIos", "reviewUrlAndroid",
+    "reviewUrlIos", "reviewUrlAndroid", "reviewUrlLinux",
     "leaderboardLevelId", "leaderboardEndlessId",
     "makerWebUrl", "gameWebUrl", "shareWebUrl", "supportMailAddress",
     "messengerShareScheme", "messengerShareText",
     "sheetServiceEndpoint", "sheetBookId",
-    "desktopInstalledApps", "sandboxStorePrices", "sandboxStoreOutcome",
+    "desktopInstalledApps", "desktopStore", "sandboxStorePrices", "sandboxStoreOutcome",
 ]
 
 # Fonts: which texts each must be able to show.
@@ -262,7 +264,7 @@ for _name in numbered("SlotMarkSmall_%d.png", SLOT_MARK_KINDS):
     _add(_name)
 for _name in [
     "Icon_Heart_0.png", "Icon_Heart_1.png",
-    "AlertView.png", "AlertViewBtn.png",
+    "AlertView.png", "AlertViewBtn.png", "AlertViewBtn_Cancel.png",
     "Box_CloseBtn.png", "Box_EditBox.png", "Box_InputBox.png",
     "Box_OkBtn.png", "Box_PauseBox.png", "Box_ResultBox.png",
     "Box_SendBtn.png", "Box_SlotMarkBar.png", "Box_StageBackBtn.png",
