@@ -1,8 +1,8 @@
 // The page's functions that the engine's browser files call (engine/src/web/). The build's
 // minifier mangles destructuring, so none is used here.
 mergeInto(LibraryManager.library, {
-  // One request through fetch. Answers kavostaFetchDone(transfer, ok, status, body, size,
-  // error) with a malloc'ed body and error text, which the engine frees. Redirects are
+  // One request through fetch. Answers kavostaFetchDone(transfer, ok, sent, status, body,
+  // size, error) with a malloc'ed body and error text, which the engine frees. Redirects are
   // refused, the time-out is one for the whole transfer, and the body is cut off as soon as it
   // passes maxBytes.
   kavostaFetchStart: function (transfer, method, url, headers, body, bodySize, timeoutMs, maxBytes) {
@@ -12,14 +12,21 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(text, pointer, size);
       return pointer;
     };
+    const address = UTF8ToString(url);
+    let readable = true;
+    try {
+      new URL(address);
+    } catch (error) {
+      readable = false;
+    }
     const done = (ok, status, bytes, error) => {
       let pointer = 0;
       if (bytes && bytes.length) {
         pointer = _malloc(bytes.length);
         HEAPU8.set(bytes, pointer);
       }
-      Module["_kavostaFetchDone"](transfer, ok, status, pointer, bytes ? bytes.length : 0,
-                                  error ? newString(error) : 0);
+      Module["_kavostaFetchDone"](transfer, ok, readable ? 1 : 0, status, pointer,
+                                  bytes ? bytes.length : 0, error ? newString(error) : 0);
     };
     const init = {
       method: UTF8ToString(method),
@@ -42,7 +49,6 @@ mergeInto(LibraryManager.library, {
       timedOut = true;
       controller.abort();
     }, timeoutMs);
-    const address = UTF8ToString(url);
     (async () => {
       const response = await fetch(address, init);
       if (response.type === "opaqueredirect")

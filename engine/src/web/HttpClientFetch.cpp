@@ -26,20 +26,21 @@ struct BrowserFetch {
     static inline uint32_t currentTransfer = 0;
     static inline bool transferring = false;
 
-    static void finish(uint32_t transfer, bool transferred, long status, std::vector<char> body,
-                       std::string errorText) {
+    static void finish(uint32_t transfer, bool transferred, bool sent, long status,
+                       std::vector<char> body, std::string errorText) {
         HttpClient* client = HttpClient::getInstance();
         if (transfer != currentTransfer || client->jobs_.empty())
             return;
         HttpRequest* request = client->jobs_.front().request;
         client->jobs_.pop_front();
         transferring = false;
-        MainThreadQueue::instance().post([client, request, transferred, status,
+        MainThreadQueue::instance().post([client, request, transferred, sent, status,
                                           body = std::move(body),
                                           errorText = std::move(errorText)]() mutable {
             // fetch cannot tell whether a failed request reached the server, so every attempt
-            // counts as sent: a claim it carried is checked again rather than taken as lost.
-            client->deliver(request, transferred, true, status, std::move(body),
+            // with a readable address counts as sent: a claim it carried is checked again
+            // rather than taken as lost.
+            client->deliver(request, transferred, sent, status, std::move(body),
                             std::move(errorText));
         });
         client->runWorker();
@@ -112,11 +113,13 @@ void HttpClient::shutdown() {
 
 }  // namespace engine
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kavostaFetchDone(uint32_t transfer, int ok, int status,
-                                                      char* body, int bodySize, char* error) {
+extern "C" EMSCRIPTEN_KEEPALIVE void kavostaFetchDone(uint32_t transfer, int ok, int sent,
+                                                      int status, char* body, int bodySize,
+                                                      char* error) {
     std::vector<char> bytes(body, body + bodySize);
     std::string errorText = error ? error : "";
     std::free(body);
     std::free(error);
-    engine::BrowserFetch::finish(transfer, ok != 0, status, std::move(bytes), std::move(errorText));
+    engine::BrowserFetch::finish(transfer, ok != 0, sent != 0, status, std::move(bytes),
+                                 std::move(errorText));
 }
