@@ -428,10 +428,22 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
         page->pushPresentGet(true);
 }
 
+// The entry that waits says so and closes; with none open, the alert goes over the menu.
+void GameController::invitationNotStored(const char* what) {
+    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    auto* input = page ? dynamic_cast<InputLayer*>(page->getModalLayer()) : nullptr;
+    if (!input) {
+        SaveFailedAlert::show(what);
+        return;
+    }
+    engine::log("%s could not be saved", what);
+    input->sendIdResult(false, 0, engine::String::create(LocalizedString("ALERT_SAVE_FAILED", "")));
+}
+
 void GameController::requestSendIdResult(const char* userId) {
     std::string inviter = userId ? userId : "";
     if (!ClaimBook::open(ClaimBook::kInvitation, inviter, 0)) {
-        SaveFailedAlert::show("the invitation");
+        invitationNotStored("the invitation claim");
         return;
     }
     sendClaim(ClaimBook::kInvitation, inviter);
@@ -463,9 +475,7 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
     }
     int64_t jewels = present ? present->getInt("present_Num") : kLostInvitationJewels;
     if (!GameModel::payInvitation(jewels)) {
-        SaveFailedAlert::show("the invitation reward");
-        if (input)
-            input->sendIdResult(false, 0, engine::String::create(""));
+        invitationNotStored("the invitation reward");
         return;
     }
     engine::String* name =
