@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr float kResultDelay = 1.2f;
+// The box grows in this soon after the last monster has gone (0.75 s after it falls), so
+// it is in view about 1.5 s after the last blow.
+constexpr float kResultDelay = 0.4f;
 
 }  // namespace
 
@@ -124,8 +126,25 @@ void MainScene::endGame() {
     engine::Director::instance().replaceScene(MenuScene::scene());
 }
 
+namespace {
+
+// Stops or restarts the actions and schedules of a subtree, so what moves stands still
+// and later goes on from where it stood.
+void setSubtreeFrozen(engine::Node* node, bool frozen) {
+    if (frozen)
+        node->pauseSchedulerAndActions();
+    else
+        node->resumeSchedulerAndActions();
+    for (engine::Node* child : node->getChildren())
+        setSubtreeFrozen(child, frozen);
+}
+
+}  // namespace
+
 void MainScene::pauseGame() {
     setBattleTouchEnabled(false);
+    // Reels, figures, effects and the turn's timers all stand still behind the pause box.
+    setSubtreeFrozen(this, true);
     if (PauseLayer* pause = PauseLayer::create()) {
         pause->setPosition(0, 0);
         addChild(pause, kOverlayZOrder, kPauseLayerTag);
@@ -140,4 +159,5 @@ void MainScene::pressBtn(engine::Ref*) {
 void MainScene::resumeGame() {
     setBattleTouchEnabled(true);
     removeChildByTag(kPauseLayerTag, true);
+    setSubtreeFrozen(this, false);
 }

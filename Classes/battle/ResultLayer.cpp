@@ -73,9 +73,12 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         ScaleLabelBMFont::addTo(ok, "OK", "LevelUp.fnt", item.width, 1.5f,
                                 engine::Point(item.width * 0.5f, item.height * 0.46f), 0, false);
         ok->setPosition(at(0.5f, 0.15f));
+        ok->setKeyShortcut(engine::KeyShortcut::Confirm);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(ok);
+        // Off until the box has grown into view: an unseen button takes no taps.
+        menu->setEnabled(false);
         box->addChild(menu, 1, kMenuTag);
     }
     if (!reward.levelUp && !reward.stageUnlocked && !reward.areaUnlocked)
@@ -84,20 +87,20 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 }
 
 void ResultLayer::show() {
-    if (stored_) {
-        runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
-                                           engine::ScaleTo::create(kGrowStep, 1.0f)));
-        return;
-    }
-    // Over the box at its full size, so that the alert is placed and sized as everywhere.
-    runAction(engine::Sequence::create(
-        engine::ScaleTo::create(kGrowStep, 1.2f), engine::ScaleTo::create(kGrowStep, 1.0f),
-        engine::CallFunc::create(this, &ResultLayer::showSaveFailed)));
+    runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
+                                       engine::ScaleTo::create(kGrowStep, 1.0f),
+                                       engine::CallFunc::create(this, &ResultLayer::takeTaps)));
 }
 
-void ResultLayer::showSaveFailed() {
-    GameController::sharedInstance()->showSaveFailedAlert(
-        this, "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
+void ResultLayer::takeTaps() {
+    engine::Node* box = getChildByTag(kBoxTag);
+    if (auto* menu = dynamic_cast<engine::Menu*>(box ? box->getChildByTag(kMenuTag) : nullptr))
+        menu->setEnabled(true);
+    // Over the box at its full size, so that the alert is placed and sized as everywhere.
+    if (!stored_)
+        GameController::sharedInstance()->showSaveFailedAlert(
+            this,
+            "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

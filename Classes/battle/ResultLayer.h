@@ -23,6 +23,7 @@ class ResultLayer : public engine::Layer {
     using engine::Layer::init;
     virtual bool init(int area, int stage, long long gold);
 
+    // Grows the box into view, then lets its button take taps.
     void show();
     void pressBtn(engine::Ref* sender);
     void onExit() override;
@@ -34,7 +35,8 @@ class ResultLayer : public engine::Layer {
     ResultLayer() = default;
 
   private:
-    void showSaveFailed();
+    // Once the box has grown: its OK takes taps, and a clear that was not stored says so.
+    void takeTaps();
 
     bool stored_ = false;
     int area_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,17 +82,24 @@ class GameModel {
     // when the store cannot be written: the game must not start on it.
     static bool checkDatabase();
 
-    // Rewards. The jewels and the flag that stops a second payment are written in one
-    // transaction, so a reward is paid whole and once or not at all; an amount of 0 or
-    // below pays nothing but still clears its flag. Each returns the jewels paid.
-    // "PushPresent" into "Jewel", and "PushPresent" back to 0.
-    static int64_t payPushPresent();
+    // Rewards. The jewels, the flag that stops a second payment and the claim that asked for
+    // the reward (ClaimBook) are written in one transaction, so a reward is paid whole and
+    // once or not at all; an amount of 0 or below pays nothing but still clears its flag.
+    // Each returns the jewels paid (0 for nothing to pay), or nothing when the change could
+    // not be stored.
+    // The open push-present claim's jewels (else "PushPresent") into "Jewel", and
+    // "PushPresent" back to 0.
+    static std::optional<int64_t> payPushPresent();
     // The present's jewels, while its gettable flag is set.
-    static int64_t payPresent(const std::string& presentId);
+    static std::optional<int64_t> payPresent(const std::string& presentId);
+    // Clears the present's flag and closes its claim without paying (a refusal).
+    static bool refusePresent(const std::string& presentId);
     // The promoted app's jewels, while its gettable flag is set.
-    static int64_t payAppToApp(const std::string& appName);
+    static std::optional<int64_t> payAppToApp(const std::string& appName);
     // The invitation's jewels, while "Invitation" is 0; it becomes 1.
-    static int64_t payInvitation(int64_t jewels);
+    static std::optional<int64_t> payInvitation(int64_t jewels);
+    // Closes a claim the server refused for a reason of its own.
+    static bool giveUpClaim(const std::string& kind, const std::string& key);
 
     // In one transaction: makes every missing table, runs "default.sql" once when it made
     // any, and fills each empty master-data table from its CSV file, in the order

@@ -4,43 +4,49 @@
 #include <vector>
 
 #include "AppToAppManager.h"
+#include "ClaimBook.h"
 #include "GameModel.h"
 #include "PlayerParameterManager.h"
 #include "PresentManager.h"
+#include "ServerClaimManager.h"
 #include "ZelkBaseEntity.h"
+#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 
 namespace {
 
-// What a payment does inside its transaction: the jewels to pay, or nothing when there is
-// nothing to pay or a statement failed (then nothing is written).
+// What a payment does inside its transaction: the jewels paid (0 for nothing to pay), or
+// nothing when a statement failed (then nothing is written).
 using Payment = std::function<std::optional<int64_t>(ZelkBaseManager*)>;
 
-// All three tables live in the one database file, so one connection covers them.
-int64_t payInOneTransaction(const Payment& payment) {
-    PlayerParameterManager* manager = PlayerParameterManager::create();
-    if (!manager->beginTransaction())
-        return 0;
-    std::optional<int64_t> paid = payment(manager);
-    if (!paid || !manager->commitTransaction()) {
-        manager->rollbackTransaction();
-        return 0;
-    }
-    return *paid;
+// All the tables live in the one database file, so one transaction covers them.
+std::optional<int64_t> payInOneTransaction(const Payment& payment) {
+    // Made before the scope, so a missing table is not created inside it.
+    PlayerParameterManager::create();
+    ServerClaimManager::create();
+    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    if (!transaction.isOpen())
+        return std::nullopt;
+    std::optional<int64_t> paid = payment(PlayerParameterManager::create());
+    if (!paid || !transaction.commit())
+        return std::nullopt;
+    return paid;
 }
 
-// The first column of the first row, if there is one.
+// The first column of the first row; 0 when there is no row, nothing when the query failed.
 std::optional<int64_t> selectInteger(ZelkBaseManager* manager, const std::string& sql,
-                                     const std::vector<std::string>& values) {
-    auto* row = manager->sqlPrepare(sql, values)->at<ZelkBaseEntity>(0);
-    if (!row || row->allKeys().empty())
-        return std::nullopt;
+                                     const std::vector<std::string>& values, bool& found) {
+    engine::Array* rows = manager->sqlPrepare(sql, values);
+    auto* row = rows->at<ZelkBaseEntity>(0);
+    found = row && !row->allKeys().empty();
+    if (!found)
+        return 0;
     engine::String* value = row->stringForKey(row->allKeys().front());
     return value ? value->int64Value() : 0;
 }
 
-// Adds the jewels and runs the statement that clears the reward's flag.
+// Runs the statement that clears the reward's flag and adds the jewels.
 std::optional<int64_t> credit(ZelkBaseManager* manager, int64_t jewels, const std::string& clearSql,
                               const std::vector<std::string>& clearValues) {
     if (!manager->sqlExecWithValues(clearSql, clearValues))
@@ -56,52 +62,87 @@ std::optional<int64_t> credit(ZelkBaseManager* manager, int64_t jewels, const st
 
 }  // namespace
 
-int64_t GameModel::payPushPresent() {
+std::optional<int64_t> GameModel::payPushPresent() {
     return payInOneTransaction([](ZelkBaseManager* manager) -> std::optional<int64_t> {
+        // The amount announced when the claim was sent: a check answered since may have
+        // cleared "PushPresent" for the very present this claim received.
+        std::optional<ClaimBook::Claim> claim = ClaimBook::findKind(ClaimBook::kPushPresent);
+        bool found = false;
         std::optional<int64_t> jewels = selectInteger(
-            manager, "select value from PlayerParameter where name = 'PushPresent'", {});
-        if (!jewels)
+            manager, "select value from PlayerParameter where name = 'PushPresent'", {}, found);
+        if (claim)
+            jewels = claim->jewels;
+        if (!jewels || !ClaimBook::close(manager, ClaimBook::kPushPresent, nullptr))
             return std::nullopt;
         return credit(manager, *jewels,
                       "update PlayerParameter set value = 0 where name = 'PushPresent'", {});
     });
 }
 
-int64_t GameModel::payPresent(const std::string& presentId) {
+std::optional<int64_t> GameModel::payPresent(const std::string& presentId) {
     PresentManager::create();
     return payInOneTransaction([&presentId](ZelkBaseManager* manager) -> std::optional<int64_t> {
+        if (!ClaimBook::close(manager, ClaimBook::kPresent, &presentId))
+            return std::nullopt;
+        bool found = false;
         std::optional<int64_t> jewels = selectInteger(
             manager,
             "select presentNum from Present where presentId = ? and presentGettableFlag = 1",
-            {presentId});
-        if (!jewels)
-            return std::nullopt;
+            {presentId}, found);
+        if (!jewels || !found)
+            return jewels;
         return credit(manager, *jewels,
                       "update Present set presentGettableFlag = 0 where presentId = ?",
                       {presentId});
     });
 }
 
-int64_t GameModel::payAppToApp(const std::string& appName) {
+bool GameModel::refusePresent(const std::string& presentId) {
+    PresentManager::create();
+    return payInOneTransaction([&presentId](ZelkBaseManager* manager) -> std::optional<int64_t> {
+               if (!ClaimBook::close(manager, ClaimBook::kPresent, &presentId) ||
+                   !manager->sqlExecWithValues(
+                       "update Present set presentGettableFlag = 0 where presentId = ?",
+                       {presentId}))
+                   return std::nullopt;
+               return 0;
+           })
+        .has_value();
+}
+
+std::optional<int64_t> GameModel::payAppToApp(const std::string& appName) {
     AppToAppManager::create();
     return payInOneTransaction([&appName](ZelkBaseManager* manager) -> std::optional<int64_t> {
+        bool found = false;
         std::optional<int64_t> jewels = selectInteger(
             manager, "select presentNum from AppToApp where name = ? and gettableFlag = 1",
-            {appName});
-        if (!jewels)
-            return std::nullopt;
+            {appName}, found);
+        if (!jewels || !found)
+            return jewels;
         return credit(manager, *jewels, "update AppToApp set gettableFlag = 0 where name = ?",
                       {appName});
     });
 }
 
-int64_t GameModel::payInvitation(int64_t jewels) {
+std::optional<int64_t> GameModel::payInvitation(int64_t jewels) {
     return payInOneTransaction([jewels](ZelkBaseManager* manager) -> std::optional<int64_t> {
-        std::optional<int64_t> invited = selectInteger(
-            manager, "select value from PlayerParameter where name = 'Invitation'", {});
-        if (!invited || *invited != 0)
+        if (!ClaimBook::close(manager, ClaimBook::kInvitation, nullptr))
             return std::nullopt;
+        bool found = false;
+        std::optional<int64_t> invited = selectInteger(
+            manager, "select value from PlayerParameter where name = 'Invitation'", {}, found);
+        if (!invited || !found || *invited != 0)
+            return invited ? std::optional<int64_t>(0) : std::nullopt;
         return credit(manager, jewels,
                       "update PlayerParameter set value = 1 where name = 'Invitation'", {});
     });
+}
+
+bool GameModel::giveUpClaim(const std::string& kind, const std::string& key) {
+    return payInOneTransaction([&kind, &key](ZelkBaseManager* manager) -> std::optional<int64_t> {
+               if (!ClaimBook::close(manager, kind, &key))
+                   return std::nullopt;
+               return 0;
+           })
+        .has_value();
 }

@@ -68,14 +68,18 @@ bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
+    // The keyboard's shortcuts: Space or Enter for an only button, Escape for CANCEL.
     if (type == alertTypeOk) {
         addButton(menu, "OK", &ZelkAlertView::pressOkBtn,
-                  engine::Point(boxSize.width / 2, boxSize.height * 0.25f), 1.1f);
+                  engine::Point(boxSize.width / 2, boxSize.height * 0.25f), 1.1f,
+                  engine::KeyShortcut::Confirm);
     } else {
         addButton(menu, "OK", &ZelkAlertView::pressOkBtn,
-                  engine::Point(boxSize.width * 0.75f, boxSize.height * 0.24f), 1);
+                  engine::Point(boxSize.width * 0.75f, boxSize.height * 0.24f), 1,
+                  engine::KeyShortcut::None);
         addButton(menu, "CANCEL", &ZelkAlertView::pressNoBtn,
-                  engine::Point(boxSize.width * 0.25f, boxSize.height * 0.24f), 1);
+                  engine::Point(boxSize.width * 0.25f, boxSize.height * 0.24f), 1,
+                  engine::KeyShortcut::Back);
     }
     box->addChild(menu, 1, kMenuTag);
     fitMessage(message, menu, boxSize);
@@ -102,7 +106,7 @@ void ZelkAlertView::fitMessage(engine::LabelBMFont* message, engine::Node* menu,
 
 void ZelkAlertView::addButton(engine::Node* menu, const char* caption,
                               void (ZelkAlertView::*press)(Ref*), engine::Point position,
-                              float scale) {
+                              float scale, engine::KeyShortcut shortcut) {
     engine::MenuItemImage* button = engine::MenuItemImage::create(
         "AlertViewBtn.png", "AlertViewBtn.png", this, engine::menuHandler(press));
     if (!button)
@@ -110,6 +114,7 @@ void ZelkAlertView::addButton(engine::Node* menu, const char* caption,
     button->getSelectedImage()->setOpacity(kPressedOpacity);
     button->setPosition(position);
     button->setScale(scale);
+    button->setKeyShortcut(shortcut);
     if (engine::LabelBMFont* label = engine::LabelBMFont::create(caption, "LevelUp.fnt")) {
         engine::Size size = button->getContentSize();
         label->setPosition(size.width / 2, size.height / 2);

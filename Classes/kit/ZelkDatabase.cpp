@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ZelkCommitWatch.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 
@@ -87,6 +88,7 @@ bool isUnreadable(sqlite3* db) {
 
 sqlite3* openFile(const std::string& path) {
     sqlite3* db = nullptr;
+    watchCommits();
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
         SQLITE_OK)
         return db;

@@ -1,6 +1,5 @@
 #include "ZelkInAppPurchaseLauncher.h"
 
-#include "ZelkInAppPurchaseReciever.h"
 #include "ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
@@ -10,6 +9,9 @@ void ZelkInAppPurchaseLauncher::requestPurchasePrice(const std::string& productI
 }
 
 void ZelkInAppPurchaseLauncher::requestPurchase(const std::string& productId) {
-    ZelkInAppPurchaseReciever::sharedInstance()->expectPurchase(productId);
     call(kInAppPurchase, "purchaseItem", "(Ljava/lang/String;)V", {productId});
+}
+
+void ZelkInAppPurchaseLauncher::finishPurchase(const std::string& productId) {
+    call(kInAppPurchase, "finishPurchase", "(Ljava/lang/String;)V", {productId});
 }

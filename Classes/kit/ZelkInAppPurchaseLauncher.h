@@ -8,6 +8,10 @@ class ZelkInAppPurchaseLauncher {
     ZelkInAppPurchaseLauncher() = delete;
 
     static void requestPurchasePrice(const std::string& productId);
-    // The receiver is told first, so it accepts this purchase's one result.
+    // The caller records the purchase first, so its result is credited at whichever start
+    // the store delivers it.
     static void requestPurchase(const std::string& productId);
+    // Tells the store that a purchase of the product was credited, so it stops delivering
+    // its result.
+    static void finishPurchase(const std::string& productId);
 };

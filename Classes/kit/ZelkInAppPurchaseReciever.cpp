@@ -1,5 +1,6 @@
 #include "ZelkInAppPurchaseReciever.h"
 
+#include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkPlatformClasses.h"
 #include "engine/base/Log.h"
 
@@ -20,51 +21,50 @@ ZelkInAppPurchaseReciever* ZelkInAppPurchaseReciever::sharedInstance() {
     return shared;
 }
 
-void ZelkInAppPurchaseReciever::expectPurchase(const std::string& productId) {
-    ++expected_[productId];
-}
-
-int ZelkInAppPurchaseReciever::getExpectedCount(const std::string& productId) const {
-    auto entry = expected_.find(productId);
-    return entry == expected_.end() ? 0 : entry->second;
-}
-
-bool ZelkInAppPurchaseReciever::accept(const std::string& productId) {
-    auto entry = expected_.find(productId);
-    if (entry == expected_.end()) {
-        engine::log(
-            "ZelkInAppPurchaseReciever: dropped a purchase result for %s that no "
-            "purchase waits for",
-            productId.c_str());
-        return false;
+bool ZelkInAppPurchaseReciever::settle(bool succeeded, const std::string& productId,
+                                       bool& credited) {
+    Settlement settlement = settler_ ? settler_(succeeded, productId) : Settlement::Refused;
+    credited = settlement == Settlement::Credited;
+    switch (settlement) {
+        case Settlement::Credited:
+            ZelkInAppPurchaseLauncher::finishPurchase(productId);
+            return true;
+        case Settlement::Ended:
+            return true;
+        case Settlement::Repeated:
+            engine::log("ZelkInAppPurchaseReciever: %s was credited already; acknowledged again",
+                        productId.c_str());
+            ZelkInAppPurchaseLauncher::finishPurchase(productId);
+            return false;
+        case Settlement::Refused:
+            engine::log(
+                "ZelkInAppPurchaseReciever: dropped a purchase result for %s that no "
+                "purchase waits for",
+                productId.c_str());
+            return false;
+        case Settlement::NotStored:
+            // The settler has told the player; the shop shows no success that was not stored.
+            return false;
     }
-    if (--entry->second == 0)
-        expected_.erase(entry);
-    return true;
+    return false;
 }
 
 void ZelkInAppPurchaseReciever::purchaseResult(bool succeeded, const char* productId,
                                                bool showAlert) {
     std::string id = text(productId);
-    if (!accept(id))
-        return;
-    if (delegate_)
-        delegate_->purchaseResult(succeeded, id.c_str(), showAlert);
-    else
-        handOver({succeeded, id, false, {}, {}});
+    bool credited = false;
+    if (settle(succeeded, id, credited) && delegate_)
+        delegate_->purchaseResult(credited, id.c_str(), showAlert);
 }
 
 void ZelkInAppPurchaseReciever::purchaseResultWithReceipt(bool succeeded, const char* productId,
                                                           bool showAlert, const char* receipt,
                                                           const char* signature) {
     std::string id = text(productId);
-    if (!accept(id))
-        return;
-    if (delegate_)
-        delegate_->purchaseResultWithReceipt(succeeded, id.c_str(), showAlert,
-                                             text(receipt).c_str(), text(signature).c_str());
-    else
-        handOver({succeeded, id, true, text(receipt), text(signature)});
+    bool credited = false;
+    if (settle(succeeded, id, credited) && delegate_)
+        delegate_->purchaseResultWithReceipt(credited, id.c_str(), showAlert, text(receipt).c_str(),
+                                             text(signature).c_str());
 }
 
 void ZelkInAppPurchaseReciever::priceResult(const char* price, const char* productId) {
@@ -72,48 +72,12 @@ void ZelkInAppPurchaseReciever::priceResult(const char* price, const char* produ
         delegate_->priceResult(text(price).c_str(), text(productId).c_str());
 }
 
-void ZelkInAppPurchaseReciever::handOver(const Result& result) {
-    if (!result.succeeded) {
-        engine::log("ZelkInAppPurchaseReciever: a failed purchase of %s ended with no shop open",
-                    result.productId.c_str());
-        return;
-    }
-    if (unclaimedHandler_) {
-        unclaimedHandler_(result);
-        return;
-    }
-    engine::log("ZelkInAppPurchaseReciever: kept the purchase of %s until the shop opens",
-                result.productId.c_str());
-    unclaimed_.push_back(result);
-}
-
 void ZelkInAppPurchaseReciever::setDelegate(ZelkInAppPurchaseRecieverDelegate* delegate) {
     delegate_ = delegate;
-    handOverUnclaimed();
 }
 
-void ZelkInAppPurchaseReciever::setUnclaimedHandler(UnclaimedHandler handler) {
-    unclaimedHandler_ = std::move(handler);
-    handOverUnclaimed();
-}
-
-void ZelkInAppPurchaseReciever::handOverUnclaimed() {
-    if (!delegate_ && !unclaimedHandler_)
-        return;
-    // Taken first: a delegate may clear itself or start the next purchase while it is told.
-    std::vector<Result> kept;
-    kept.swap(unclaimed_);
-    for (const Result& result : kept) {
-        if (unclaimedHandler_)
-            unclaimedHandler_(result);
-        else if (delegate_ && result.withReceipt)
-            delegate_->purchaseResultWithReceipt(true, result.productId.c_str(), false,
-                                                 result.receipt.c_str(), result.signature.c_str());
-        else if (delegate_)
-            delegate_->purchaseResult(true, result.productId.c_str(), false);
-        else
-            unclaimed_.push_back(result);
-    }
+void ZelkInAppPurchaseReciever::setSettler(Settler settler) {
+    settler_ = std::move(settler);
 }
 
 void ZelkInAppPurchaseReciever::registerNatives() {

@@ -1,28 +1,30 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
 #include "ZelkInAppPurchaseRecieverDelegate.h"
 #include "engine/base/Ref.h"
 
 // Where the store's answers arrive, on the game thread. Prices go to the delegate or are
-// dropped. Purchase results are counted against the purchases asked for: one result per
-// purchase is accepted, unsolicited and repeated ones are dropped. An accepted successful
-// result that finds no delegate is kept (the store has charged for it) and handed to the
-// unclaimed-purchase handler, or else to the next delegate set.
+// dropped. Every purchase result goes first to the settler the game registers, which keeps
+// the purchases asked for in its database and credits a success for one of them in the
+// same transaction that closes it; only then is the purchase acknowledged to the store and
+// the delegate, if any, told. Results for purchases that were never asked for, or that were
+// settled already, are dropped with a log line, so the store can deliver a result at any
+// start, and as often as it likes, and it is credited once.
 class ZelkInAppPurchaseReciever : public engine::Ref {
   public:
-    struct Result {
-        bool succeeded = false;
-        std::string productId;
-        bool withReceipt = false;
-        std::string receipt;
-        std::string signature;
+    enum class Settlement {
+        Credited,  // stored; acknowledged; the delegate hears a success
+        Ended,     // a failure for an asked purchase; the delegate hears it
+        Repeated,  // already credited: acknowledged again, nothing else
+        Refused,   // never asked for: dropped
+        // Could not be stored: the settler tells the player; not acknowledged, so the store
+        // delivers it again.
+        NotStored,
     };
-    using UnclaimedHandler = std::function<void(const Result&)>;
+    using Settler = std::function<Settlement(bool succeeded, const std::string& productId)>;
 
     static ZelkInAppPurchaseReciever* sharedInstance();
 
@@ -31,28 +33,21 @@ class ZelkInAppPurchaseReciever : public engine::Ref {
                                            const char* receipt, const char* signature);
     virtual void priceResult(const char* price, const char* productId);
     virtual ZelkInAppPurchaseRecieverDelegate* getDelegate() { return delegate_; }
-    // Not retained. Successful results kept for want of a delegate are handed to it now.
+    // Not retained.
     virtual void setDelegate(ZelkInAppPurchaseRecieverDelegate* delegate);
 
-    // A purchase of `productId` was asked of the store; its one result will be accepted.
-    void expectPurchase(const std::string& productId);
-    int getExpectedCount(const std::string& productId) const;
-    // Takes kept and later unclaimed successful results instead of the next delegate.
-    void setUnclaimedHandler(UnclaimedHandler handler);
-    std::size_t getUnclaimedCount() const { return unclaimed_.size(); }
+    // Without one every result is refused.
+    void setSettler(Settler settler);
 
     // Lets the store call the three purchase natives.
     static void registerNatives();
 
   private:
     ZelkInAppPurchaseReciever() = default;
-    // Counts the result off its purchase; false (one log line) when none was waiting.
-    bool accept(const std::string& productId);
-    void handOver(const Result& result);
-    void handOverUnclaimed();
+    // Settles the result and acknowledges what was credited; false when the delegate is
+    // not to hear of it.
+    bool settle(bool succeeded, const std::string& productId, bool& credited);
 
     ZelkInAppPurchaseRecieverDelegate* delegate_ = nullptr;
-    std::map<std::string, int> expected_;
-    std::vector<Result> unclaimed_;
-    UnclaimedHandler unclaimedHandler_;
+    Settler settler_;
 };

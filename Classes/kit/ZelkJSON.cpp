@@ -20,7 +20,7 @@ ZelkJSON* ZelkJSON::createWithJson(const nlohmann::json* node) {
 
 ZelkJSON* ZelkJSON::createWithChar(std::string_view text) {
     std::string copy(text);
-    engine::log("%s", copy.c_str());
+    engine::logDebug("%s", copy.c_str());
     std::shared_ptr<nlohmann::json> tree;
     if (std::optional<engine::JsonValue> parsed = engine::Json::parse(copy))
         tree = std::make_shared<nlohmann::json>(std::move(*parsed));
@@ -93,6 +93,20 @@ int ZelkJSON::getInt(const char* name) const {
     if (value->is_number_integer())
         return static_cast<int>(std::clamp<int64_t>(value->get<int64_t>(), kMin, kMax));
     return static_cast<int>(std::clamp(value->get<double>(), double(kMin), double(kMax)));
+}
+
+std::string ZelkJSON::getIdText(const char* name) const {
+    constexpr std::size_t kMaxIdBytes = 64;
+    const nlohmann::json* value = member(name);
+    if (!value)
+        return {};
+    if (value->is_number_unsigned())
+        return std::to_string(value->get<uint64_t>());
+    if (value->is_number_integer())
+        return std::to_string(value->get<int64_t>());
+    if (value->is_string() && value->get_ref<const std::string&>().size() <= kMaxIdBytes)
+        return value->get<std::string>();
+    return {};
 }
 
 float ZelkJSON::getFloat(const char* name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -33,6 +34,10 @@ class ZelkJSON : public engine::Ref {
     bool getBool(const char* name) const;
     int getInt(const char* name) const;
     float getFloat(const char* name) const;
+    // An id as text: the decimal digits of an integer (the whole 64-bit range, either sign),
+    // or a string as it stands; empty for a fraction, a string holding more than an id may
+    // (64 bytes), or anything else, so two ids never read as one.
+    std::string getIdText(const char* name) const;
     // Always a new string, empty unless the member is a string.
     engine::String* getString(const char* name) const;
     ZelkJSON* getJSON(const char* name) const;

@@ -70,6 +70,10 @@ class ZelkNetworking : public engine::Ref {
         send(url, HttpRequestTypeGet, nullptr, target, bind(target, callback), false);
     }
 
+    // Whether a request of this object would be sent at all: a base URL is configured and
+    // may be used.
+    bool isOnline() const { return !baseUrl_.empty() && isAllowedUrl(baseUrl_); }
+
     // Requests whose handler has not run yet, refused ones included.
     static int getRequestsInFlight();
     // https to anywhere, http only to the loopback address: anything else could carry the

@@ -73,6 +73,8 @@ void InputLayer::addButton(engine::Node* menu, const char* picture, const char* 
     if (!button)
         return;
     button->setPosition(0.5f * engine::Director::instance().getWinSize().width, y);
+    if (press == &InputLayer::pressCloseBtn)
+        button->setKeyShortcut(engine::KeyShortcut::Back);
     if (engine::LabelBMFont* label =
             engine::LabelBMFont::create(LocalizedString(textKey, ""), "LevelUp.fnt")) {
         engine::Size size = button->getContentSize();
@@ -147,7 +149,7 @@ void InputLayer::editBoxEditingDidBegin(engine::EditBox*) {}
 void InputLayer::editBoxEditingDidEnd(engine::EditBox*) {}
 
 void InputLayer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
-    engine::log("%s", text.c_str());
+    engine::logDebug("%s", text.c_str());
 }
 
 void InputLayer::editBoxReturn(engine::EditBox*) {}

@@ -1,7 +1,12 @@
 #include "JewelPack.h"
 
 #include "GameConfig.h"
-#include "GameModel.h"
+#include "GameController.h"
+#include "MenuScene.h"
+#include "PurchaseBook.h"
+#include "PurchaseLayer.h"
+#include "SaveFailedAlert.h"
+#include "ZelkInAppPurchaseLauncher.h"
 #include "engine/base/Log.h"
 
 std::string JewelPack::productId(int jewels) {
@@ -20,21 +25,41 @@ int JewelPack::jewelsOf(const std::string& id) {
     return pack < 0 ? 0 : kJewels[pack];
 }
 
-int JewelPack::credit(const std::string& id) {
-    int jewels = jewelsOf(id);
-    if (jewels > 0)
-        GameModel::addPPValue("Jewel", jewels);
-    return jewels;
+bool JewelPack::buy(int jewels) {
+    const std::string id = productId(jewels);
+    if (!PurchaseBook::record(id))
+        return false;
+    ZelkInAppPurchaseLauncher::requestPurchase(id);
+    return true;
 }
 
-void JewelPack::creditLatePurchases() {
-    ZelkInAppPurchaseReciever::sharedInstance()->setUnclaimedHandler(&JewelPack::creditLate);
+void JewelPack::settlePurchases() {
+    ZelkInAppPurchaseReciever::sharedInstance()->setSettler(&JewelPack::settle);
 }
 
-void JewelPack::creditLate(const ZelkInAppPurchaseReciever::Result& result) {
-    if (!result.succeeded)
-        return;
-    int jewels = credit(result.productId);
-    engine::log("JewelPack: credited %d jewels for %s, which ended with no shop open", jewels,
-                result.productId.c_str());
+ZelkInAppPurchaseReciever::Settlement JewelPack::settle(bool succeeded,
+                                                        const std::string& productId) {
+    using Settlement = ZelkInAppPurchaseReciever::Settlement;
+    const int jewels = jewelsOf(productId);
+    switch (PurchaseBook::settle(succeeded, productId, jewels)) {
+        case PurchaseBook::Settlement::Credited:
+            engine::log("JewelPack: credited %d jewels for %s", jewels, productId.c_str());
+            // The status box shows the balance at once, whether or not the shop is open.
+            if (MenuScene* menu = MenuScene::running())
+                menu->stateUpdate();
+            return Settlement::Credited;
+        case PurchaseBook::Settlement::Ended:
+            return Settlement::Ended;
+        case PurchaseBook::Settlement::Repeated:
+            return Settlement::Repeated;
+        case PurchaseBook::Settlement::Refused:
+            return Settlement::Refused;
+        case PurchaseBook::Settlement::NotStored:
+            if (PurchaseLayer* shop = GameController::sharedInstance()->getPurchaseLayer())
+                shop->purchaseNotStored();
+            else
+                SaveFailedAlert::show("the purchased jewels");
+            return Settlement::NotStored;
+    }
+    return Settlement::Refused;
 }

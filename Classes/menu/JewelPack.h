@@ -20,13 +20,16 @@ class JewelPack {
     static int packOf(const std::string& productId);
     // 0 for a product the game does not sell.
     static int jewelsOf(const std::string& productId);
-    // Adds the product's jewels to "Jewel" in one write; returns them (0 writes nothing).
-    static int credit(const std::string& productId);
 
-    // Credits the purchases the store completes while no shop is open, for the rest of the
-    // process, so a paid pack is never lost with the shop that asked for it.
-    static void creditLatePurchases();
+    // Records the purchase, then asks the store for it. False when it could not be
+    // recorded: the store is not asked then.
+    static bool buy(int jewels);
+
+    // Settles every store result for the rest of the process against the recorded
+    // purchases, whether a shop is open or not and at whichever start it arrives.
+    static void settlePurchases();
 
   private:
-    static void creditLate(const ZelkInAppPurchaseReciever::Result& result);
+    static ZelkInAppPurchaseReciever::Settlement settle(bool succeeded,
+                                                        const std::string& productId);
 };

@@ -117,6 +117,7 @@ void MenuScene::stateCheck() {
     }
     GameController::sharedInstance()->requestAppToApp();
     GameController::sharedInstance()->requestPushPresentCheck();
+    GameController::sharedInstance()->retryClaims();
     runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
                                        engine::CallFunc::create(this, &MenuScene::stateUpdate)));
 }

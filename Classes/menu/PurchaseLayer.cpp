@@ -9,13 +9,17 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "PurchaseBtn.h"
+#include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
+#include "ZelkUtilityLauncher.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
 #include "engine/ui/Menu.h"
@@ -27,9 +31,15 @@ constexpr float kRowGap = 50;
 constexpr float kBoxHeight = 300;
 constexpr float kNoteGap = 30;
 constexpr float kNoteScale = 0.75f;
+constexpr float kNoticeScale = 0.8f;
+constexpr float kNoticeGap = 10;
 constexpr float kTallWindow = 568;
 constexpr float kRequestDelay = 0.01f;
 constexpr float kStateUpdateDelay = 0.01f;
+// How long the shop waits for the store before it lets the player leave; the purchase
+// stays recorded, so an answer that comes later is still credited.
+constexpr float kStoreAnswerTimeout = 60;
+constexpr int kStoreWaitActionTag = 0x5707;
 constexpr engine::Color4B kDimmer{0, 0, 0, 100};
 
 // The 30-jewel pack has no row: the rows' tags skip its index.
@@ -56,9 +66,37 @@ bool PurchaseLayer::init() {
     addRows();
     if (overBattle)
         addBackButton();
-    else if (MenuScene::running())
+    // Where the platform has no real store, that is what the page has to say.
+    if (!addStoreNotice(overBattle) && !overBattle && MenuScene::running())
         addNote();
     return true;
+}
+
+// A platform without a store (a desktop, a browser) sells nothing and says so; a sandbox
+// says that it charges nothing. False when the platform has a real store.
+bool PurchaseLayer::addStoreNotice(bool overBattle) {
+    const std::string kind = ZelkUtilityLauncher::getStoreKind();
+    const char* key = kind == engine::DesktopPlatformConfig::kNoStore     ? "PURCHASE_NOT_AVAILABLE"
+                      : kind == engine::DesktopPlatformConfig::kTestStore ? "PURCHASE_TEST_STORE"
+                                                                          : nullptr;
+    if (!key)
+        return false;
+    engine::Size window = engine::Director::instance().getWinSize();
+    engine::LabelBMFont* notice =
+        engine::LabelBMFont::create(LocalizedString(key, ""), "LevelUp.fnt",
+                                    window.width / kNoticeScale, engine::TextAlignment::Center);
+    if (!notice)
+        return true;
+    // In the note's place under the rows, and under the back button over a battle.
+    notice->setPosition(window.width / 2, window.height - kBoxHeight - kTopMargin -
+                                              (overBattle ? kRowGap + kNoticeGap : kNoteGap));
+    notice->setScale(kNoticeScale);
+    addChild(notice, 1, kStoreNoticeTag);
+    return true;
+}
+
+bool PurchaseLayer::hasStore() {
+    return ZelkUtilityLauncher::getStoreKind() != engine::DesktopPlatformConfig::kNoStore;
 }
 
 void PurchaseLayer::addRows() {
@@ -102,6 +140,7 @@ void PurchaseLayer::addBackButton() {
         PurchaseBtn::kPicture, this, engine::menuHandler(&PurchaseLayer::pressBackBtn));
     if (!back)
         return;
+    back->setKeyShortcut(engine::KeyShortcut::Back);
     back->setAnchorPoint(engine::Point(0.5f, 1));
     back->setPosition(window.width / 2, window.height - kBoxHeight - kTopMargin);
     engine::Size size = back->getContentSize();
@@ -135,6 +174,8 @@ void PurchaseLayer::onExit() {
 }
 
 void PurchaseLayer::requestPrice() {
+    if (!hasStore())
+        return;
     ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(this);
     for (int pack : kRowPacks)
         ZelkInAppPurchaseLauncher::requestPurchasePrice(
@@ -163,14 +204,44 @@ void PurchaseLayer::pressBtn(engine::Ref* sender) {
 void PurchaseLayer::requestPurchase(int jewels) {
     GameController::sharedInstance()->setPurchaseLayer(this);
     setControl(false);
-    ZelkInAppPurchaseLauncher::requestPurchase(JewelPack::productId(jewels));
+    if (!JewelPack::buy(jewels)) {
+        GameController::sharedInstance()->setPurchaseLayer(nullptr);
+        // The controls stay off under the alert; its OK turns them on.
+        SaveFailedAlert::show("the purchase", this, alertCallback(&PurchaseLayer::alertCallBack));
+        return;
+    }
+    engine::Action* wait =
+        engine::Sequence::create(engine::DelayTime::create(kStoreAnswerTimeout),
+                                 engine::CallFunc::create(this, &PurchaseLayer::storeTimedOut));
+    wait->setTag(kStoreWaitActionTag);
+    runAction(wait);
 }
 
-void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool showAlert) {
+void PurchaseLayer::storeTimedOut() {
+    engine::log("PurchaseLayer: the store has not answered in %g s; the shop opens again",
+                static_cast<double>(kStoreAnswerTimeout));
+    GameController* game = GameController::sharedInstance();
+    if (game->getPurchaseLayer() == this)
+        game->setPurchaseLayer(nullptr);
+    engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+    game->showAlert(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
+                    LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
+}
+
+void PurchaseLayer::purchaseNotStored() {
+    stopActionByTag(kStoreWaitActionTag);
+    GameController::sharedInstance()->setPurchaseLayer(nullptr);
+    SaveFailedAlert::show("the purchased jewels", this,
+                          alertCallback(&PurchaseLayer::alertCallBack));
+}
+
+// The store has credited the jewels already (ZelkInAppPurchaseReciever settles every result
+// before the shop hears of it); the shop only shows the outcome.
+void PurchaseLayer::purchaseResult(bool succeeded, const char*, bool showAlert) {
+    stopActionByTag(kStoreWaitActionTag);
     const char* message = "PURCHASE_BUY_POTION_ALERT_NO";
     const char* sound = "System_Cancel.wav";
     if (succeeded) {
-        JewelPack::credit(productId);
         message = "PURCHASE_BUY_POTION_ALERT_OK";
         sound = "System_Alert.wav";
         // On the menu, which outlives this page, so the balance is shown even if it closes.

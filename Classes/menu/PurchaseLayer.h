@@ -18,6 +18,7 @@ class PurchaseLayer : public engine::Layer,
     static constexpr int kPackMenuTag = 2;
     static constexpr int kBackMenuTag = 4;
     static constexpr int kBackBtnTag = 5;
+    static constexpr int kStoreNoticeTag = 6;
     // The packs that have a row; the rows open once all their prices are in.
     static constexpr int kPriceAnswers = 6;
 
@@ -33,7 +34,13 @@ class PurchaseLayer : public engine::Layer,
 
     void requestPrice();
     void pressBtn(engine::Ref* sender);
+    // Records the purchase and asks the store; after a minute without an answer the shop
+    // lets the player go on (see storeTimedOut).
     void requestPurchase(int jewels);
+    void storeTimedOut();
+    // The store's success for this shop's purchase could not be stored: the save-failed
+    // alert instead of a success; the store delivers it again.
+    void purchaseNotStored();
     void setControl(bool enabled);
     void alertCallBack();
     void pressBackBtn(engine::Ref* sender);
@@ -50,6 +57,8 @@ class PurchaseLayer : public engine::Layer,
     void addRows();
     void addNote();
     void addBackButton();
+    bool addStoreNotice(bool overBattle);
+    static bool hasStore();
     engine::Menu* packMenu();
     engine::Menu* backMenu();
 

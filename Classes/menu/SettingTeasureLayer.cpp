@@ -15,6 +15,7 @@
 #include "MenuScene.h"
 #include "Present.h"
 #include "PresentGetBtn.h"
+#include "SaveFailedAlert.h"
 #include "ScrollViewEx.h"
 #include "SettingBtn.h"
 #include "engine/base/Array.h"
@@ -180,6 +181,12 @@ void SettingTeasureLayer::pushPresentGet(bool gettable) {
     }
 }
 
+void SettingTeasureLayer::claimUnsettled(const std::string& message) {
+    playEffect("System_Cancel.wav");
+    setControll(false);
+    showAlert(message);
+}
+
 void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<AppToAppBtn*>(sender);
     if (!button)
@@ -193,7 +200,13 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     }
     playEffect("System_Alert.wav");
     int jewels = button->getPresentNum();
-    GameModel::payAppToApp(name);
+    if (!GameModel::payAppToApp(name)) {
+        removeList();
+        setControll(false);
+        SaveFailedAlert::show("the app reward", this,
+                              alertCallback(&SettingTeasureLayer::installBtn));
+        return;
+    }
     refreshMenu();
     removeList();
     GameController::sharedInstance()->trackEvent("appToApp", "appToApp", name);
@@ -229,7 +242,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
     GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
-    engine::log("%s", pressPresentId_.c_str());
+    engine::logDebug("%s", pressPresentId_.c_str());
 }
 
 void SettingTeasureLayer::presentGet(bool succeeded, const char* message) {

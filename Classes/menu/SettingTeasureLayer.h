@@ -43,6 +43,10 @@ class SettingTeasureLayer : public engine::Layer, public NodeState {
     // The server's answers; the jewels have been credited already when they are granted.
     void presentGet(bool succeeded, const char* message);
     void pushPresentGet(bool gettable);
+    // A claim's answer settled nothing (no answer in time, offline): the message says so;
+    // the reward stays listed, and the claim goes out again by itself if it may have
+    // reached the server.
+    void claimUnsettled(const std::string& message);
 
     nlohmann::ordered_json describeState() const override;
 

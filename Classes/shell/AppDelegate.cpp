@@ -11,6 +11,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GlyphFallback.h"
 
 AppDelegate::~AppDelegate() {
     ZelkDatabase::closeAll();
@@ -21,6 +22,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setContentScaleFactor(kContentScale);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
     engine::FileUtils::instance().setSearchPaths({"HD"});
+    // Server names, messages and typed text may hold characters the bitmap fonts lack; they
+    // are drawn from the face those fonts were made from, in their outline colour.
+    engine::GlyphFallback::instance().configure(kFallbackFont, kFontOutline);
     // Made now so the platform side's callbacks have somewhere to go from the first frame.
     GameController::sharedInstance();
     if (!GameModel::checkDatabase()) {

@@ -37,8 +37,8 @@ constexpr const char* kEffects[] = {
     "Effect_Water_0.wav",     "Effect_Water_1.wav",     "Effect_Water_2.wav",
     "Effect_Wind_0.wav",      "Effect_Wind_1.wav",      "Effect_Wind_2.wav"};
 
-constexpr const char* kSheets[] = {"Enemy.plist", "Player.plist", "Character.plist",
-                                   "SlotMark.plist"};
+// The monsters' sheets are one per area, loaded by the battle (Enemy, MainScene).
+constexpr const char* kSheets[] = {"Player.plist", "Character.plist", "SlotMark.plist"};
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
-    JewelPack::creditLatePurchases();
+    JewelPack::settlePurchases();
     return true;
 }
 

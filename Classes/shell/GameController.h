@@ -16,6 +16,7 @@ class String;
 }  // namespace engine
 
 class PurchaseLayer;
+class ZelkJSON;
 
 // The process-wide service object: shared state of the running game and the progression
 // formulas. Made on the first sharedInstance() call and never destroyed.
@@ -83,6 +84,9 @@ class GameController : public engine::Ref {
     void responseSendIdResult(engine::HttpClient* client, engine::HttpResponse* response);
     void requestPresentResult(const char* presentId);
     void responsePresentResult(engine::HttpClient* client, engine::HttpResponse* response);
+    // Sends again every claim the server may have granted without the game hearing of it
+    // (its answer timed out, or the game ended first); the menu does at each visit.
+    void retryClaims();
     // Downloads a promoted app's icon to `path`, saved as PNG without alpha.
     void requestImage(const char* url, const char* path);
     void responseImage(engine::HttpClient* client, engine::HttpResponse* response);
@@ -125,8 +129,17 @@ class GameController : public engine::Ref {
     bool init();
 
     void storeUserId(const std::string& userId);
+    void storeApps(ZelkJSON* apps);
+    void storePresents(ZelkJSON* presents);
+    // Sends the open claim unless it is in flight already; false when nothing was sent.
+    bool sendClaim(const std::string& kind, const std::string& key);
+    std::string claimAnswered(const std::string& kind, engine::HttpResponse* response);
+    void claimNotSent(const std::string& kind, const std::string& key);
 
     PurchaseLayer* purchaseLayer_ = nullptr;
     // Icon paths whose download is under way, so two lists fetch an icon once.
     std::set<std::string> iconDownloads_;
+    // "kind:key" of the claims whose answer has not arrived, so a claim is never sent twice
+    // at once.
+    std::set<std::string> claimsInFlight_;
 };

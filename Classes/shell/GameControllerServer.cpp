@@ -5,17 +5,22 @@
 
 #include "AppToApp.h"
 #include "AppToAppManager.h"
+#include "ClaimBook.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "InputLayer.h"
+#include "LocalizedString.h"
 #include "Present.h"
 #include "PresentManager.h"
+#include "SaveFailedAlert.h"
 #include "SettingTeasureLayer.h"
 #include "ZelkJSON.h"
 #include "ZelkNetworking.h"
+#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/String.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -31,6 +36,9 @@ using Kind = ZelkJSON::Kind;
 constexpr std::size_t kMaxUserIdLength = 32;
 constexpr std::size_t kMaxIconNameLength = 64;
 constexpr int kMaxIconSide = 1024;
+// What the server pays for an invitation. Its grant names the amount; this is paid when
+// that answer was lost and a later send is told the invitation was entered already.
+constexpr int64_t kLostInvitationJewels = 10;
 
 const char* errorTextOf(engine::HttpResponse* response) {
     if (!response)
@@ -40,8 +48,12 @@ const char* errorTextOf(engine::HttpResponse* response) {
     return "unexpected body";
 }
 
+// A request an offline game never sent is no error worth a line on the terminal.
 void logError(const char* handler, engine::HttpResponse* response) {
-    engine::log("%s error : %s", handler, errorTextOf(response));
+    if (!response)
+        engine::logDebug("%s error : %s", handler, errorTextOf(response));
+    else
+        engine::log("%s error : %s", handler, errorTextOf(response));
 }
 
 // The body as JSON, or null for no response or a body that is not a JSON object.
@@ -90,6 +102,33 @@ bool isExplicitRefusal(engine::HttpResponse* response) {
     ZelkJSON* body = bodyOf(response);
     return body && (body->has("error_message", Kind::String) ||
                     body->has("error_message_ja", Kind::String));
+}
+
+// The server says this installation has this reward already: for a claim it sent, the
+// grant whose answer was lost.
+bool isAlreadyGranted(engine::HttpResponse* response) {
+    if (!isExplicitRefusal(response))
+        return false;
+    std::string message = bodyOf(response)->getString("error_message")->getString();
+    for (const char* phrase : {"already received", "already been received", "already been entered"})
+        if (message.find(phrase) != std::string::npos)
+            return true;
+    return false;
+}
+
+// What the player is told about an answer that settled nothing: the server's own message
+// (as it stands for a client error), or whether the request may still have been carried out.
+std::string unsettledMessage(engine::HttpResponse* response) {
+    long code = response ? response->getResponseCode() : 0;
+    std::string message = errorMessageOf(response);
+    if ((code >= 400 && code <= 499) || !message.empty())
+        return message;
+    bool sent = response && response->wasSent();
+    return LocalizedString(sent ? "SERVER_ALERT_TIMEOUT" : "SERVER_ALERT_OFFLINE", "");
+}
+
+std::string claimName(const std::string& kind, const std::string& key) {
+    return kind + ":" + key;
 }
 
 ZelkJSON* arrayMember(ZelkJSON* content, const char* name) {
@@ -193,10 +232,10 @@ void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpR
     }
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
-        engine::log("gettable");
+        engine::logDebug("gettable");
         GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
     } else {
-        engine::log("not gettable");
+        engine::logDebug("not gettable");
         GameModel::setPPValue("PushPresent", 0);
     }
 }
@@ -214,7 +253,18 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
     }
     storeUserId(content->getString("user_id")->getString());
 
-    ZelkJSON* apps = arrayMember(content, "app2apps");
+    // One transaction for the whole list: a long one is stored at once, not row by row.
+    AppToAppManager::create();
+    PresentManager::create();
+    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    storeApps(arrayMember(content, "app2apps"));
+    storePresents(arrayMember(content, "presents"));
+    if (transaction.isOpen() && !transaction.commit())
+        engine::log(
+            "responseAppToApp: the list could not be stored; the next list brings it again");
+}
+
+void GameController::storeApps(ZelkJSON* apps) {
     for (int i = 0; apps && i < apps->getSize(); ++i) {
         ZelkJSON* app = apps->getJSONAtIndex(i);
         if (!app->is(Kind::Object))
@@ -242,14 +292,20 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
         if (!std::filesystem::exists(path, error))
             requestImage(app->getString("icon_url")->getCString(), path.c_str());
     }
+}
 
-    ZelkJSON* presents = arrayMember(content, "presents");
+void GameController::storePresents(ZelkJSON* presents) {
     for (int i = 0; presents && i < presents->getSize(); ++i) {
         ZelkJSON* present = presents->getJSONAtIndex(i);
         if (!present->is(Kind::Object))
             continue;
-        engine::String* presentId =
-            engine::String::createWithFormat("%d", present->getInt("present_id"));
+        // As text: ids beyond 32 bits stay distinct, and a fraction is no id at all.
+        std::string id = present->getIdText("present_id");
+        if (id.empty()) {
+            engine::log("responseAppToApp: skipped a present whose present_id is not an id");
+            continue;
+        }
+        engine::String* presentId = engine::String::create(id);
         PresentManager* manager = PresentManager::create();
         Present* pattern = Present::create();
         pattern->setPresentId(presentId);
@@ -266,77 +322,195 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
     }
 }
 
+bool GameController::sendClaim(const std::string& kind, const std::string& key) {
+    ZelkNetworking* networking = ZelkNetworking::create();
+    if (!networking->isOnline()) {
+        // Answered next frame, as any request is, with the claim it is about.
+        engine::MainThreadQueue::instance().post([this, kind, key] { claimNotSent(kind, key); });
+        return false;
+    }
+    if (!claimsInFlight_.insert(claimName(kind, key)).second)
+        return false;
+    networking->setTag(key);
+    if (kind == ClaimBook::kPresent)
+        networking->request("users/get/treasure_present", HttpRequestTypePost,
+                            parameters({{"present_id", key}}), this,
+                            &GameController::responsePresentResult);
+    else if (kind == ClaimBook::kPushPresent)
+        networking->request("users/present/get", HttpRequestTypePost, nullptr, this,
+                            &GameController::responsePushPresentGet);
+    else
+        networking->request("users/invitation/input/user_id", HttpRequestTypePost,
+                            parameters({{"to_user_id", key}}), this,
+                            &GameController::responseSendIdResult);
+    return true;
+}
+
+// The claim's answer arrived (or its sending ended): another send of it may go out.
+std::string GameController::claimAnswered(const std::string& kind, engine::HttpResponse* response) {
+    std::string key = response ? response->getHttpRequest()->getTag() : std::string();
+    if (response)
+        claimsInFlight_.erase(claimName(kind, key));
+    return key;
+}
+
+void GameController::claimNotSent(const std::string& kind, const std::string& key) {
+    engine::log("GameController: offline, the %s claim was not sent", kind.c_str());
+    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    if (!page)
+        return;
+    const std::string message = LocalizedString("SERVER_ALERT_OFFLINE", "");
+    if (kind == ClaimBook::kInvitation) {
+        if (auto* input = dynamic_cast<InputLayer*>(page->getModalLayer()))
+            input->sendIdResult(false, 0, engine::String::create(message));
+    } else if (kind == ClaimBook::kPushPresent || page->getPressPresentId() == key) {
+        page->claimUnsettled(message);
+    }
+}
+
+void GameController::retryClaims() {
+    for (const ClaimBook::Claim& claim : ClaimBook::openClaims())
+        if (sendClaim(claim.kind, claim.key))
+            engine::log("GameController: sent the %s claim again", claim.kind.c_str());
+}
+
 void GameController::requestPushPresentGet() {
-    ZelkNetworking::create()->request("users/present/get", HttpRequestTypePost, nullptr, this,
-                                      &GameController::responsePushPresentGet);
+    // Recorded with the amount announced now; a claim already open keeps its own.
+    if (!ClaimBook::open(ClaimBook::kPushPresent, "", GameModel::getPPValue("PushPresent"))) {
+        SaveFailedAlert::show("the present claim", SettingTeasureLayer::running(),
+                              alertCallback(&SettingTeasureLayer::installBtn));
+        return;
+    }
+    sendClaim(ClaimBook::kPushPresent, "");
 }
 
 void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpResponse* response) {
+    std::string key = claimAnswered(ClaimBook::kPushPresent, response);
+    std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kPushPresent, key);
+    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    if (!claim) {
+        // A replayed answer, or one for a claim settled meanwhile: it pays nothing.
+        engine::log("responsePushPresentGet: no claim waits for this answer");
+        return;
+    }
     ZelkJSON* content = confirmedContent(response);
     ZelkJSON* present = presentWith(content, "is_gettable", Kind::Bool);
-    bool gettable = present && present->getBool("is_gettable");
-    if (present)
-        storeUserId(content->getString("user_id")->getString());
-    else
+    if (!present) {
         logError("responsePushPresentGet", response);
-    if (gettable)
-        GameModel::payPushPresent();
-    if (SettingTeasureLayer* page = SettingTeasureLayer::running())
-        page->pushPresentGet(gettable);
+        if (page)
+            page->claimUnsettled(unsettledMessage(response));
+        return;
+    }
+    storeUserId(content->getString("user_id")->getString());
+    // Not gettable at a later send: an earlier one, whose answer was lost, received it.
+    bool granted = present->getBool("is_gettable") || claim->sends > 1;
+    if (!granted) {
+        GameModel::giveUpClaim(ClaimBook::kPushPresent, key);
+        if (page)
+            page->pushPresentGet(false);
+        return;
+    }
+    if (!GameModel::payPushPresent()) {
+        SaveFailedAlert::show("the present", page, alertCallback(&SettingTeasureLayer::installBtn));
+        return;
+    }
+    if (page)
+        page->pushPresentGet(true);
 }
 
 void GameController::requestSendIdResult(const char* userId) {
-    ZelkNetworking::create()->request("users/invitation/input/user_id", HttpRequestTypePost,
-                                      parameters({{"to_user_id", userId ? userId : ""}}), this,
-                                      &GameController::responseSendIdResult);
+    std::string inviter = userId ? userId : "";
+    if (!ClaimBook::open(ClaimBook::kInvitation, inviter, 0)) {
+        SaveFailedAlert::show("the invitation");
+        return;
+    }
+    sendClaim(ClaimBook::kInvitation, inviter);
 }
 
 void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpResponse* response) {
+    std::string key = claimAnswered(ClaimBook::kInvitation, response);
     ZelkJSON* present = presentWith(confirmedContent(response), "present_Num", Kind::Number);
     InputLayer* input = nullptr;
     if (SettingTeasureLayer* page = SettingTeasureLayer::running())
         input = dynamic_cast<InputLayer*>(page->getModalLayer());
-    if (!present) {
+    std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kInvitation, key);
+    bool claimed = claim.has_value();
+    bool lostGrant = !present && claimed && claim->sends > 1 && isAlreadyGranted(response);
+    if (!present && !lostGrant) {
         logError("responseSendIdResult", response);
+        // Anything but a refusal may have been carried out: the claim goes out again.
+        if (isExplicitRefusal(response))
+            GameModel::giveUpClaim(ClaimBook::kInvitation, key);
+        std::string message =
+            isExplicitRefusal(response) ? errorMessageOf(response) : unsettledMessage(response);
         if (input)
-            input->sendIdResult(false, 0, engine::String::create(errorMessageOf(response)));
+            input->sendIdResult(false, 0, engine::String::create(message));
         return;
     }
-    int jewels = present->getInt("present_Num");
-    GameModel::payInvitation(jewels);
+    if (!claimed) {
+        engine::log("responseSendIdResult: no claim waits for this answer");
+        return;
+    }
+    int64_t jewels = present ? present->getInt("present_Num") : kLostInvitationJewels;
+    if (!GameModel::payInvitation(jewels)) {
+        SaveFailedAlert::show("the invitation reward");
+        if (input)
+            input->sendIdResult(false, 0, engine::String::create(""));
+        return;
+    }
+    engine::String* name =
+        present
+            ? present->getString(localizedKey("present_name", "present_name_ja"))
+            : engine::String::create(LocalizedString("TREASURE_PUSH_PRESENT_ALERT_SUCCESS", ""));
     if (input)
-        input->sendIdResult(true, jewels,
-                            present->getString(localizedKey("present_name", "present_name_ja")));
+        input->sendIdResult(true, static_cast<int>(jewels), name);
 }
 
 void GameController::requestPresentResult(const char* presentId) {
-    ZelkNetworking* networking = ZelkNetworking::create();
     std::string id = presentId ? presentId : "";
-    networking->setTag(id);
-    networking->request("users/get/treasure_present", HttpRequestTypePost,
-                        parameters({{"present_id", id}}), this,
-                        &GameController::responsePresentResult);
+    if (!ClaimBook::open(ClaimBook::kPresent, id, GameModel::getPresentNum(id))) {
+        SaveFailedAlert::show("the present claim", SettingTeasureLayer::running(),
+                              alertCallback(&SettingTeasureLayer::installBtn));
+        return;
+    }
+    sendClaim(ClaimBook::kPresent, id);
 }
 
 void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResponse* response) {
-    // The request is gone only for a response that was never sent; nothing to settle then.
-    std::string presentId = response ? response->getHttpRequest()->getTag() : std::string();
-    bool granted = confirmedContent(response) != nullptr;
+    std::string presentId = claimAnswered(ClaimBook::kPresent, response);
+    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    // Only the page's own claim is shown; a claim sent again by itself settles quietly.
+    if (page && page->getPressPresentId() != presentId)
+        page = nullptr;
+    std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kPresent, presentId);
+    bool granted = confirmedContent(response) != nullptr ||
+                   (claim && claim->sends > 1 && isAlreadyGranted(response));
     if (granted) {
-        GameModel::payPresent(presentId);
-    } else {
-        logError("responsePresentResult", response);
-        if (isExplicitRefusal(response))
-            GameModel::setPresentFlag(presentId);
+        if (!GameModel::payPresent(presentId)) {
+            SaveFailedAlert::show("the present", page,
+                                  alertCallback(&SettingTeasureLayer::installBtn));
+            return;
+        }
+        if (page)
+            page->presentGet(true, "");
+        return;
     }
-    if (SettingTeasureLayer* page = SettingTeasureLayer::running())
-        page->presentGet(granted, granted ? "" : errorMessageOf(response).c_str());
+    logError("responsePresentResult", response);
+    if (isExplicitRefusal(response)) {
+        GameModel::refusePresent(presentId);
+        if (page)
+            page->presentGet(false, errorMessageOf(response).c_str());
+        return;
+    }
+    // The server may have granted it: the present stays, and the claim goes out again.
+    if (page)
+        page->claimUnsettled(unsettledMessage(response));
 }
 
 void GameController::requestImage(const char* url, const char* path) {
     std::string iconUrl = url ? url : "";
     std::string iconPath = path ? path : "";
-    engine::log("%s %s", iconUrl.c_str(), "requestImage");
+    engine::logDebug("%s %s", iconUrl.c_str(), "requestImage");
     if (!ZelkNetworking::isAllowedUrl(iconUrl)) {
         engine::log("requestImage: an icon comes only over https (or http from this machine)");
         return;
@@ -357,7 +531,7 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     }
     std::string path = response->getHttpRequest()->getTag();
     iconDownloads_.erase(path);
-    engine::log("%s downLoad!!", path.c_str());
+    engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())

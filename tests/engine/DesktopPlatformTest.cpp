@@ -234,8 +234,46 @@ TEST_F(DesktopPlatformTest, ARelativeDataFolderKeepsEveryBoard) {
     EXPECT_TRUE(logLines_.empty()) << logLines_.front();
 }
 
+TEST_F(DesktopPlatformTest, WithoutAStoreNothingAnswersAndTheStoreKindSaysSo) {
+    DesktopPlatformConfig config;
+    config.storePrices = {{"kavosta.jewel.5", "$4.99"}};
+    install(config);
+    const char* one = "(Ljava/lang/String;)V";
+    call(kStore, "getPruchasableItemList", one, {std::string("kavosta.jewel.5")});
+    call(kStore, "purchaseItem", one, {std::string("kavosta.jewel.5")});
+    MainThreadQueue::instance().drain();
+    EXPECT_TRUE(answers_.empty());
+    const char* kind = "()Ljava/lang/String;";
+    EXPECT_EQ(call("Zelk/Utility/ZelkUtility", "getStoreKind", kind).asString(), "none");
+    config.storeKind = DesktopPlatformConfig::kTestStore;
+    install(config);
+    EXPECT_EQ(call("Zelk/Utility/ZelkUtility", "getStoreKind", kind).asString(), "test");
+}
+
+// The calls a phone answers with its own screens reach the game's screens here.
+TEST_F(DesktopPlatformTest, ExitAdLeaderboardAndShareGoToTheScreensOfTheDesktop) {
+    DesktopPlatformConfig config;
+    std::vector<std::string> shown;
+    config.screens.exitQuestion = [&] { shown.push_back("quit?"); };
+    config.screens.scoreBoard = [&](const std::string& board) {
+        shown.push_back("board " + board);
+    };
+    config.screens.sharedPicture = [&](const std::string& path) {
+        shown.push_back("saved " + path);
+    };
+    install(config);
+    call("Zelk/AdKit/ZelkAdKit", "showExitAd", "()V", {});
+    call("Zelk/GameCenter/ZelkGameCenter", "showScore", "(Ljava/lang/String;)V",
+         {std::string("level")});
+    call("Zelk/SocialKit/ZelkSocialKit", "tweet",
+         "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
+         {std::string("text"), std::string("url"), int32_t{1}, std::string("/data/shot.jpg")});
+    EXPECT_EQ(shown, (std::vector<std::string>{"quit?", "board level", "saved /data/shot.jpg"}));
+}
+
 TEST_F(DesktopPlatformTest, TheSandboxStoreAnswersOnTheNextFrameByItsConfiguredOutcome) {
     DesktopPlatformConfig config;
+    config.storeKind = DesktopPlatformConfig::kTestStore;
     config.storePrices = {{"kavosta.jewel.1", "$0.99"}, {"kavosta.jewel.5", "$4.99"}};
     config.purchaseOutcome = SandboxStore::Outcome::Hold;
     std::shared_ptr<DesktopPlatform> platform = install(config);

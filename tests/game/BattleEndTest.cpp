@@ -22,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
 
 namespace {
@@ -171,10 +172,18 @@ TEST_F(BattleEnd, AClearShowsTheResultBoxWithTheTouchesOffAndItsOkReturnsToTheMe
     EXPECT_EQ(lastMusic(), "BGM_Clear.mp3");
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(pauseButtonTakesTouches());
-    runSeconds(1.1);
+    // Unseen for 0.4 s, and its button takes no taps until it has grown in.
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 0);
-    runSeconds(0.5);
+    auto* menu = dynamic_cast<engine::Menu*>(
+        result->getChildByTag(ResultLayer::kBoxTag)->getChildByTag(ResultLayer::kMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    runSeconds(0.2);
+    EXPECT_FALSE(menu->isEnabled()) << "still growing";
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 1);
+    EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(GameModel::getStageDataClearFlag(0, 1));
     ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(onTheMenu());
@@ -247,6 +256,48 @@ TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {
     ASSERT_TRUE(tapText("Resume"));
     EXPECT_EQ(battle()->getChildByTag(MainScene::kPauseLayerTag), nullptr);
     EXPECT_TRUE(battleTakesTouches());
+}
+
+namespace {
+
+struct NodePose {
+    engine::Node* node;
+    engine::Point position;
+    float scaleX, scaleY, rotation;
+    uint8_t opacity;
+    bool operator==(const NodePose&) const = default;
+};
+
+void collectPoses(engine::Node* node, const engine::Node* except, std::vector<NodePose>& poses) {
+    if (node == except)
+        return;
+    poses.push_back({node, node->getPosition(), node->getScaleX(), node->getScaleY(),
+                     node->getRotation(), node->getOpacity()});
+    for (engine::Node* child : node->getChildren())
+        collectPoses(child, except, poses);
+}
+
+}  // namespace
+
+TEST_F(BattleEnd, PausingFreezesTheBattleAndResumingGoesOnFromWhereItStood) {
+    startPastTheHints(0, 0);
+    runSeconds(1.5);
+    ASSERT_TRUE(reelsRolling());
+    ASSERT_TRUE(tapPauseButton());
+    SlotReel* reel = SlotManager::sharedInstance()->getSlotDrum()->getReel(0);
+    const int index = reel->getCurerntIndex();
+    engine::Node* pauseLayer = battle()->getChildByTag(MainScene::kPauseLayerTag);
+    std::vector<NodePose> before, after;
+    collectPoses(battle(), pauseLayer, before);
+    runSeconds(2);
+    collectPoses(battle(), pauseLayer, after);
+    EXPECT_TRUE(before == after);
+    EXPECT_EQ(reel->getCurerntIndex(), index);
+
+    ASSERT_TRUE(tapText("Resume"));
+    runSeconds(0.2);
+    EXPECT_TRUE(reelsRolling());
+    EXPECT_NE(reel->getCurerntIndex(), index);
 }
 
 TEST_F(BattleEnd, GivingUpFromThePauseScreenStoresNothing) {

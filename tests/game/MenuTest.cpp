@@ -1,8 +1,11 @@
 #include "MenuTest.h"
 
+#include <vector>
+
 #include "GameController.h"
 #include "GameModel.h"
 #include "TabBtn.h"
+#include "ZelkAlertView.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -79,4 +82,24 @@ bool MenuTest::tabEnabled(int index) {
 std::string MenuTest::labelText(engine::Node* node, int tag) {
     auto* label = dynamic_cast<engine::LabelBMFont*>(node->getChildByTag(tag));
     return label ? label->getString() : "";
+}
+
+std::string MenuTest::alertMessage() {
+    std::vector<engine::Node*> pending = {engine::Director::instance().getRunningScene()};
+    while (!pending.empty()) {
+        engine::Node* node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        if (dynamic_cast<ZelkAlertView*>(node)) {
+            engine::Node* box = node->getChildByTag(ZelkAlertView::kBoxTag);
+            for (engine::Node* child : box ? box->getChildren() : std::vector<engine::Node*>())
+                if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+                    return label->getString();
+            return "";
+        }
+        for (engine::Node* child : node->getChildren())
+            pending.push_back(child);
+    }
+    return "(none)";
 }

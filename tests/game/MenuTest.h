@@ -32,6 +32,8 @@ class MenuTest : public GameShellTest {
     bool tabEnabled(int index);
     // The text of the bitmap label with that tag on `node`, or "".
     static std::string labelText(engine::Node* node, int tag);
+    // The message of the alert open in the running scene; "(none)" without one.
+    static std::string alertMessage();
 
     AppDelegate app;
 };

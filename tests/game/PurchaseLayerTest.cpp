@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -8,12 +10,14 @@
 #include "JewelPack.h"
 #include "MainScene.h"
 #include "MenuTest.h"
+#include "PurchaseBook.h"
 #include "PurchaseBtn.h"
 #include "PurchaseLayer.h"
 #include "TabBtn.h"
 #include "ZelkAlertView.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "ZelkPlatformClasses.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
@@ -27,10 +31,22 @@ namespace {
 using ZelkPlatformClasses::kInAppPurchase;
 
 // A store that never answers by itself: the tests answer through the natives it would call.
+// It notes what the database holds when it is asked and when it is told a purchase was
+// credited, as a store would find it then.
 class SilentStore : public engine::PlatformTransport {
   public:
-    engine::PlatformResult callStatic(const engine::PlatformCall&) override { return {}; }
+    engine::PlatformResult callStatic(const engine::PlatformCall& call) override {
+        if (call.method == "purchaseItem")
+            openWhenAsked.push_back(
+                PurchaseBook::openCount(std::get<std::string>(call.arguments[0])));
+        if (call.method == "finishPurchase")
+            jewelsWhenFinished.push_back(GameModel::getPPValue("Jewel"));
+        return {};
+    }
     void declareNative(const engine::NativeDeclaration&) override {}
+
+    std::vector<int> openWhenAsked;
+    std::vector<int64_t> jewelsWhenFinished;
 };
 
 // The store's side of the bridge, as the platform calls it back; one frame delivers.
@@ -38,10 +54,11 @@ class StoreSide {
   public:
     void setUp() {
         saved_ = engine::PlatformBridge::instance().getTransport();
-        engine::PlatformBridge::instance().setTransport(std::make_shared<SilentStore>());
+        silent = std::make_shared<SilentStore>();
+        engine::PlatformBridge::instance().setTransport(silent);
         engine::PlatformBridge::instance().clearCallLog();
         // As the game's start registers it; a receiver test in this process may have cleared it.
-        JewelPack::creditLatePurchases();
+        JewelPack::settlePurchases();
     }
     void tearDown() {
         ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(nullptr);
@@ -63,8 +80,31 @@ class StoreSide {
         return ids;
     }
 
+    std::shared_ptr<SilentStore> silent;
+
   private:
     std::shared_ptr<engine::PlatformTransport> saved_;
+};
+
+// Another connection holding the write lock of the database, as another process could: the
+// game's writes and commits fail while it is held.
+class DatabaseLock {
+  public:
+    explicit DatabaseLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~DatabaseLock() { release(); }
+    void release() {
+        if (!db_)
+            return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
 };
 
 std::string id(int jewels) {
@@ -185,6 +225,83 @@ TEST_F(ShopInMenuTest, ABoughtPackIsCreditedOnceAndTheControlsComeBack) {
     EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 250) << "repeated and unasked";
 }
 
+TEST_F(ShopInMenuTest, APurchaseIsRecordedBeforeTheStoreIsAskedAndAcknowledgedOnceStored) {
+    answerAllPrices();
+    const int64_t before = GameModel::getPPValue("Jewel");
+    ASSERT_TRUE(tapText("15 Jewel Pack"));
+    EXPECT_EQ(store.silent->openWhenAsked, std::vector<int>{1});
+    EXPECT_TRUE(StoreSide::calls("finishPurchase").empty()) << "nothing to acknowledge yet";
+
+    StoreSide::result(true, id(15));
+    runSeconds(0.1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 15);
+    EXPECT_EQ(PurchaseBook::openCount(id(15)), 0);
+    EXPECT_EQ(StoreSide::calls("finishPurchase"), std::vector<std::string>{id(15)});
+    EXPECT_EQ(store.silent->jewelsWhenFinished, std::vector<int64_t>{before + 15})
+        << "acknowledged only once the jewels were stored";
+}
+
+TEST_F(ShopInMenuTest, AStoreSilentForAMinuteLetsThePlayerOutAndItsLateAnswerStillCounts) {
+    answerAllPrices();
+    const int64_t before = GameModel::getPPValue("Jewel");
+    ASSERT_TRUE(tapText("100 Jewel Pack"));
+    runSeconds(59);
+    EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "still waiting";
+    EXPECT_EQ(alertMessage(), "(none)");
+    runSeconds(1.5);
+    EXPECT_EQ(alertMessage(),
+              "The store has not answered yet.\nIf the purchase goes through, your jewels will be "
+              "added.");
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+    EXPECT_TRUE(packsOpen(shop()));
+    EXPECT_EQ(PurchaseBook::openCount(id(100)), 1) << "the purchase is kept";
+
+    menu()->swithLayer(layerStateSlot, 0);
+    StoreSide::result(true, id(100));
+    runSeconds(0.1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 100);
+    EXPECT_EQ(StoreSide::calls("finishPurchase"), std::vector<std::string>{id(100)});
+}
+
+TEST_F(ShopInMenuTest, AnUnstoredPurchaseSaysSoAndIsCreditedWhenTheStoreDeliversItAgain) {
+    answerAllPrices();
+    const int64_t before = GameModel::getPPValue("Jewel");
+    const std::string database = engine::FileUtils::instance().getWritablePath() + "new.db";
+    {
+        DatabaseLock lock(database);
+        ASSERT_TRUE(tapText("5 Jewel Pack"));
+        EXPECT_TRUE(StoreSide::calls("purchaseItem").empty()) << "not asked unrecorded";
+        EXPECT_FALSE(packsOpen(shop())) << "shut under the alert";
+        EXPECT_EQ(alertMessage(),
+                  "Your progress could not be saved.\nCheck the free space on this "
+                  "device and try again.");
+    }
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(packsOpen(shop()));
+
+    ASSERT_TRUE(tapText("5 Jewel Pack"));
+    {
+        DatabaseLock lock(database);
+        StoreSide::result(true, id(5));
+        runSeconds(0.1);
+        EXPECT_EQ(alertMessage(),
+                  "Your progress could not be saved.\nCheck the free space on this "
+                  "device and try again.");
+        EXPECT_EQ(countEffect("System_Alert.wav"), 0) << "no success shown";
+        EXPECT_TRUE(StoreSide::calls("finishPurchase").empty()) << "the store keeps it";
+    }
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), before);
+    EXPECT_EQ(PurchaseBook::openCount(id(5)), 1);
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(packsOpen(shop()));
+
+    StoreSide::result(true, id(5));
+    runSeconds(0.1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 5);
+    EXPECT_EQ(StoreSide::calls("finishPurchase"), std::vector<std::string>{id(5)});
+}
+
 TEST_F(ShopInMenuTest, AFailedPurchaseCreditsNothingAndReopensTheShop) {
     answerAllPrices();
     const int64_t before = GameModel::getPPValue("Jewel");
@@ -235,7 +352,6 @@ TEST_F(ShopInMenuTest, AResultAfterTheShopClosedIsCreditedOnce) {
     StoreSide::result(true, id(50));
     runSeconds(0.1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 50);
-    EXPECT_EQ(ZelkInAppPurchaseReciever::sharedInstance()->getUnclaimedCount(), 0u);
 
     menu()->swithLayer(layerStatePurchase, 0);
     runSeconds(0.1);

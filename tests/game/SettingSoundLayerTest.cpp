@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "GameConfig.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "MenuTest.h"
@@ -67,15 +72,27 @@ TEST_F(SettingSoundLayerTest, SwitchingEffectsOffSilencesItsOwnClickAndSurvivesA
     EXPECT_EQ(toggle(SettingSoundLayer::kSeToggleTag)->getSelectedIndex(), 0u);
 }
 
-TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyToJapanesePlayersOffAndroid) {
+// The row shows only where it can work: for Japanese players on Apple's phones, with the
+// messenger's scheme configured.
+TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyWhereItCanOpenTheMessenger) {
+    const std::filesystem::path configured = dataDir() / "messenger.json";
+    std::ofstream(configured) << "{\"messengerShareScheme\": \"messenger://\"}";
     struct Case {
         engine::Platform platform;
         const char* language;
+        bool schemeConfigured;
         bool shown;
     };
-    for (Case c :
-         {Case{engine::Platform::Android, "ja", false}, Case{engine::Platform::IPhone, "en", false},
-          Case{engine::Platform::IPhone, "ja", true}}) {
+    for (Case c : {Case{engine::Platform::Android, "ja", true, false},
+                   Case{engine::Platform::IPhone, "en", true, false},
+                   Case{engine::Platform::Linux, "ja", true, false},
+                   Case{engine::Platform::IPhone, "ja", false, false},
+                   Case{engine::Platform::IPhone, "ja", true, true}}) {
+        if (c.schemeConfigured)
+            setenv("KAVOSTA_CONFIG", configured.c_str(), 1);
+        else
+            unsetenv("KAVOSTA_CONFIG");
+        GameConfig::instance().reload();
         engine::Device::setPlatform(c.platform);
         engine::Device::setLanguage(c.language);
         SettingOtherLayer* other = SettingOtherLayer::create();
@@ -83,7 +100,9 @@ TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyToJapanesePlayersOffAndroi
         auto* row =
             dynamic_cast<engine::MenuItem*>(rows->getChildByTag(SettingOtherLayer::kLineTag));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->isEnabled(), c.shown) << c.language;
-        EXPECT_EQ(row->getOpacity(), c.shown ? 255 : 0) << c.language;
+        EXPECT_EQ(row->isEnabled(), c.shown) << c.language << " " << c.schemeConfigured;
+        EXPECT_EQ(row->getOpacity(), c.shown ? 255 : 0) << c.language << " " << c.schemeConfigured;
     }
+    unsetenv("KAVOSTA_CONFIG");
+    GameConfig::instance().reload();
 }

@@ -35,9 +35,7 @@ void JniBridgeTest::TearDown() {
     runGameThread();
     ZelkInAppPurchaseReciever* reciever = ZelkInAppPurchaseReciever::sharedInstance();
     reciever->setDelegate(nullptr);
-    // Whatever a test left unclaimed is not handed to the next one.
-    reciever->setUnclaimedHandler([](const ZelkInAppPurchaseReciever::Result&) {});
-    reciever->setUnclaimedHandler(nullptr);
+    reciever->setSettler(nullptr);
     engine::setLogSink(nullptr);
     engine::PlatformBridge::instance().setTransport(savedTransport_);
     engine::FileUtils::instance().setWritablePath(savedWritablePath_);

@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,41 +51,67 @@ TEST_F(JniCallbacks, APriceAnswerFromAPlatformThreadReachesTheShopInUtf8) {
                                                    "120 \xF0\x9F\x8D\xA3"});
 }
 
-TEST_F(JniCallbacks, APurchaseIsCreditedOnceWhetherTheShopIsOpenClosedOrAnsweredTwice) {
-    ZelkInAppPurchaseReciever* reciever = ZelkInAppPurchaseReciever::sharedInstance();
-    RecordingShop shop;
+// The game's book of purchases, as far as the bridge sees it: one open purchase per
+// requestPurchase, credited by the first success for it.
+class PurchaseCounter {
+  public:
+    void install() {
+        ZelkInAppPurchaseReciever::sharedInstance()->setSettler([this](bool succeeded,
+                                                                       const std::string& id) {
+            using Settlement = ZelkInAppPurchaseReciever::Settlement;
+            if (open[id] == 0)
+                return credited[id] > 0 && succeeded ? Settlement::Repeated : Settlement::Refused;
+            --open[id];
+            credited[id] += succeeded ? 1 : 0;
+            return succeeded ? Settlement::Credited : Settlement::Ended;
+        });
+    }
+    void buy(const std::string& id) {
+        ++open[id];
+        ZelkInAppPurchaseLauncher::requestPurchase(id);
+    }
+    std::map<std::string, int> open;
+    std::map<std::string, int> credited;
+};
 
-    // Open shop: the result goes straight to it.
-    reciever->setDelegate(&shop);
-    ZelkInAppPurchaseLauncher::requestPurchase("kavosta.jewel.50");
+TEST_F(JniCallbacks, APurchaseIsCreditedOnceAndAcknowledgedToTheStoreAfterwards) {
+    PurchaseCounter book;
+    book.install();
+    RecordingShop shop;
+    ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(&shop);
+    book.buy("kavosta.jewel.50");
     java(kStore, "answer", kAnswer, {true, std::string("kavosta.jewel.50")});
     runGameThread();
     EXPECT_EQ(shop.heard, std::vector<std::string>{"ok kavosta.jewel.50"});
+    EXPECT_EQ(book.credited["kavosta.jewel.50"], 1);
 
-    // The store repeats itself, and answers a purchase nobody asked for.
+    // The store repeats itself (acknowledged again), and answers a purchase nobody asked for.
     java(kStore, "answer", kAnswer, {true, std::string("kavosta.jewel.50")});
     java(kStore, "answer", kAnswer, {true, std::string("kavosta.jewel.250")});
     runGameThread();
     EXPECT_EQ(shop.heard.size(), 1u);
+    EXPECT_EQ(book.credited["kavosta.jewel.50"], 1);
+    EXPECT_EQ(takeCalls(),
+              (std::vector<std::string>{"ZelkInAppPurchase.purchaseItem kavosta.jewel.50",
+                                        "ZelkInAppPurchase.finishPurchase kavosta.jewel.50",
+                                        "ZelkInAppPurchase.finishPurchase kavosta.jewel.50"}));
 
-    // Closed shop: the late success is kept, its repeat dropped, and the next shop gets it.
-    ZelkInAppPurchaseLauncher::requestPurchase("kavosta.jewel.100");
-    reciever->setDelegate(nullptr);
-    java(kStore, "answer", kAnswer, {true, std::string("kavosta.jewel.100")});
+    // With no shop open the success is credited just the same.
+    ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(nullptr);
+    book.buy("kavosta.jewel.100");
     java(kStore, "answer", kAnswer, {true, std::string("kavosta.jewel.100")});
     runGameThread();
-    EXPECT_EQ(reciever->getUnclaimedCount(), 1u);
-    RecordingShop nextShop;
-    reciever->setDelegate(&nextShop);
-    EXPECT_EQ(nextShop.heard, std::vector<std::string>{"ok kavosta.jewel.100"});
-    EXPECT_EQ(reciever->getUnclaimedCount(), 0u);
+    EXPECT_EQ(book.credited["kavosta.jewel.100"], 1);
+    EXPECT_EQ(takeCalls().back(), "ZelkInAppPurchase.finishPurchase kavosta.jewel.100");
     EXPECT_FALSE(exceptionPending());
 }
 
 TEST_F(JniCallbacks, AReceiptReachesTheShopButNeverTheLog) {
+    PurchaseCounter book;
+    book.install();
     RecordingShop shop;
     ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(&shop);
-    ZelkInAppPurchaseLauncher::requestPurchase("kavosta.jewel.5");
+    book.buy("kavosta.jewel.5");
     java(kStore, "answerWithReceipt", kAnswerWithReceipt,
          {true, std::string("kavosta.jewel.5"), std::string("RECEIPT-77"), std::string("SIG-9")});
     java(kStore, "answerWithReceipt", kAnswerWithReceipt,

@@ -66,6 +66,8 @@ TEST_F(JniLaunchers, EveryLauncherReachesItsJavaMethodWithItsArguments) {
          "ZelkInAppPurchase.getPruchasableItemList kavosta.jewel.5"},
         {"requestPurchase", [] { ZelkInAppPurchaseLauncher::requestPurchase("kavosta.jewel.1"); },
          "ZelkInAppPurchase.purchaseItem kavosta.jewel.1"},
+        {"finishPurchase", [] { ZelkInAppPurchaseLauncher::finishPurchase("kavosta.jewel.1"); },
+         "ZelkInAppPurchase.finishPurchase kavosta.jewel.1"},
         {"pushCreate", [] { ZelkLocalPushLauncher::pushCreate(3, 600, "Hearts are full"); },
          "ZelkLocalPushKit.pushCreate 3 600 Hearts are full"},
         {"pushKill", [] { ZelkLocalPushLauncher::pushKill(3); }, "ZelkLocalPushKit.pushKill 3"},

@@ -373,6 +373,44 @@ def check_fonts(tables, data):
         need = manifest.font_characters(font_name, tables, csv_texts)
         missing = sorted(c for c in need if ord(c) not in info["chars"])
         check(not missing, "%s: lacks characters %r" % (font_name, "".join(missing[:40])))
+    check_text_fonts(tables)
+    check(os.path.exists(path(manifest.FALLBACK_FONT)), "%s missing" % manifest.FALLBACK_FONT)
+
+
+LABEL_DEFAULT_FONT = "LevelUp.fnt"
+
+
+def text_fonts():
+    """key -> fonts its labels use, read from the game's sources: a statement naming a
+    text key and a font draws that key in that font; keys shown without a font named
+    beside them go through the game's own labels, which use LevelUp.fnt."""
+    fonts = {}
+    classes = os.path.join(ROOT, "Classes")
+    for folder, _, files in os.walk(classes):
+        for file_name in files:
+            if not file_name.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file_name), encoding="utf-8") as f:
+                source = f.read()
+            for statement in source.split(";"):
+                keys = re.findall(r'LocalizedString\(\s*"(\w+)"', statement)
+                named = re.findall(r'"(\w+\.fnt)"', statement)
+                for key in keys:
+                    fonts.setdefault(key, set()).update(named)
+    return fonts
+
+
+def check_text_fonts(tables):
+    """Every string of every text table draws in the font its labels use."""
+    glyphs = {}
+    fonts = text_fonts()
+    for table_name, table in sorted(tables.items()):
+        for key, text in sorted(table.items()):
+            for font_name in sorted(fonts.get(key) or {LABEL_DEFAULT_FONT}):
+                if font_name not in glyphs:
+                    glyphs[font_name] = set(parse_fnt(font_name)["chars"]) if os.path.exists(path(font_name)) else set()
+                lacking = sorted(set(c for c in text if c not in "\n\r" and ord(c) not in glyphs[font_name]))
+                check(not lacking, "%s %s: %s cannot draw %r" % (table_name, key, font_name, "".join(lacking)))
 
 
 # sounds --------------------------------------------------------------------------
@@ -438,8 +476,13 @@ def main():
         "SlotMark": check_sheet("SlotMark", manifest.slot_mark_frames()),
         "Player": check_sheet("Player", manifest.player_frames()),
         "Character": check_sheet("Character", manifest.character_frames()),
-        "Enemy": check_sheet("Enemy", [manifest.enemy_frame(r[3], r[2]) for r in data.get("EnemyData.csv", [])]),
+        "Enemy": {},
     }
+    # the game loads a monster's frame from its own area's sheet
+    enemy_rows = data.get("EnemyData.csv", [])
+    for area in range(manifest.AREAS):
+        needed = [manifest.enemy_frame(r[3], r[2]) for r in enemy_rows if r[3] == area]
+        frames["Enemy"].update(check_sheet(manifest.enemy_sheet(area), needed))
     for stem, count, _ in manifest.EFFECT_SHEETS:
         check_sheet(stem, manifest.effect_frames(stem, count), exact=True)
     check_pictures(frames)

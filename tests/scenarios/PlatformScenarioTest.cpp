@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "ScenarioTest.h"
 #include "support/KavostaProcess.h"
@@ -12,10 +15,20 @@ class PlatformScenario : public ScenarioTest {
   protected:
     PlatformScenario() : ScenarioTest("platform") {}
 
-    KavostaRun play(const std::string& script) {
-        return playScript(
-            {"--headless", "--platform", "linux", "--language", "en", "--data-dir", path("data")},
-            script);
+    KavostaRun play(const std::string& script, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> arguments = {"--headless", "--platform", "linux",     "--language",
+                                              "en",         "--data-dir", path("data")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return playScript(arguments, script);
+    }
+
+    // The shipped configuration with the sandbox store asked for, as tests and development do.
+    std::vector<std::string> sandboxStore() {
+        std::ifstream shipped(std::string(KAVOSTA_SOURCE_DIR) + "/Resources/HD/config.json");
+        nlohmann::json config = nlohmann::json::parse(shipped);
+        config["desktopStore"] = "sandbox";
+        std::ofstream(path("sandbox.json")) << config.dump(2);
+        return {"--config", path("sandbox.json")};
     }
 
     long long storedJewels() const {
@@ -81,6 +94,7 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
     KavostaRun first = play("wait 1\ntap-text OK\nwait 0.5\n");
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
     const long long before = storedJewels();
+    const std::vector<std::string> store = sandboxStore();
     ASSERT_GE(before, 0);
 
     KavostaRun run = play(
@@ -91,13 +105,65 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
         "wait 0.5\n"
         "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.5\n"
         "log " +
-        path("run.log") + "\n");
+            path("run.log") + "\n",
+        store);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     EXPECT_EQ(storedJewels(), before + 5);
     const std::string log = readFile("run.log");
     EXPECT_EQ(countOf(log, "ZelkInAppPurchase getPruchasableItemList"), 6u) << log;
     EXPECT_EQ(countOf(log, "ZelkInAppPurchase purchaseItem \"kavosta.jewel.5\"\n"), 1u) << log;
-    EXPECT_NE(run.errorOutput.find("dropped a purchase result for kavosta.jewel.5"),
+    // Acknowledged once credited, and again for the repeat, so the store stops delivering.
+    EXPECT_EQ(countOf(log, "ZelkInAppPurchase finishPurchase \"kavosta.jewel.5\"\n"), 2u) << log;
+    EXPECT_NE(run.errorOutput.find("kavosta.jewel.5 was credited already"), std::string::npos);
+}
+
+// A purchase the store has not answered when the game ends is credited at the next start,
+// when the store delivers its result, and only once however often it does.
+TEST_F(PlatformScenario, APurchaseTheStoreAnswersAtTheNextStartIsCreditedOnce) {
+    std::ofstream(path("config.json")) << nlohmann::json{
+        {"storeProductIdPrefix", "kavosta.jewel"},
+        {"desktopStore", "sandbox"},
+        {"sandboxStorePrices",
+         {{"kavosta.jewel.1", "$1"},
+          {"kavosta.jewel.5", "$5"},
+          {"kavosta.jewel.15", "$15"},
+          {"kavosta.jewel.50", "$50"},
+          {"kavosta.jewel.100", "$100"},
+          {"kavosta.jewel.250", "$250"}}},
+        {"sandboxStoreOutcome", "hold"}}.dump();
+    const std::vector<std::string> options = {"--headless", "--platform", "linux",
+                                              "--language", "en",         "--data-dir",
+                                              path("data"), "--config",   path("config.json")};
+    KavostaRun first = playScript(options, "wait 1\ntap-text OK\nwait 0.5\n");
+    ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    const long long before = storedJewels();
+
+    KavostaRun paid =
+        playScript(options, "wait 1\ntap 224 75\nwait 0.5\ntap-text 5 Jewel Pack\nwait 0.5\n");
+    ASSERT_EQ(paid.exitCode, 0) << paid.errorOutput;
+    EXPECT_EQ(storedJewels(), before);
+    EXPECT_EQ(queryInteger("select count(*) from StorePurchase where productId = "
+                           "'kavosta.jewel.5' and state = 0"),
+              1)
+        << "recorded before the store was asked";
+
+    KavostaRun next = playScript(
+        options,
+        "wait 1\n"
+        "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.5\n"
+        "wait 0.1\n"
+        "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.5\n"
+        "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.50\n"
+        "wait 0.1\n"
+        "log " +
+            path("next.log") + "\n");
+    ASSERT_EQ(next.exitCode, 0) << next.errorOutput;
+    EXPECT_EQ(storedJewels(), before + 5);
+    EXPECT_EQ(queryInteger("select count(*) from StorePurchase where state = 0"), 0);
+    const std::string log = readFile("next.log");
+    EXPECT_EQ(countOf(log, "finishPurchase \"kavosta.jewel.5\"\n"), 2u) << log;
+    EXPECT_EQ(countOf(log, "finishPurchase \"kavosta.jewel.50\"\n"), 0u) << "never asked for";
+    EXPECT_NE(next.errorOutput.find("dropped a purchase result for kavosta.jewel.50"),
               std::string::npos);
 }
 

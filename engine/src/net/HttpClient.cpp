@@ -70,20 +70,20 @@ void HttpClient::runWorker() {
         }
         MainThreadQueue::instance().post(
             [this, request = job.request, result = std::move(result)]() mutable {
-                deliver(request, result.transferred, result.responseCode, std::move(result.body),
-                        std::move(result.errorText));
+                deliver(request, result.transferred, result.sent, result.responseCode,
+                        std::move(result.body), std::move(result.errorText));
             });
     }
 }
 
-void HttpClient::deliver(HttpRequest* request, bool transferred, long responseCode,
+void HttpClient::deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
                          std::vector<char> body, std::string errorText) {
     if (!transferred) {
         log("HttpClient: %s %s failed: %s", httpMethodName(request->getMethod()),
             request->getUrl().c_str(), errorText.c_str());
     }
-    auto* response =
-        new HttpResponse(request, transferred, responseCode, std::move(body), std::move(errorText));
+    auto* response = new HttpResponse(request, transferred, sent, responseCode, std::move(body),
+                                      std::move(errorText));
     request->release();
     request->deliver(this, response);
     response->release();

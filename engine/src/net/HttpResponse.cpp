@@ -4,9 +4,10 @@
 
 namespace engine {
 
-HttpResponse::HttpResponse(HttpRequest* request, bool transferred, long responseCode,
+HttpResponse::HttpResponse(HttpRequest* request, bool transferred, bool sent, long responseCode,
                            std::vector<char> data, std::string errorText)
     : succeeded_(transferred && responseCode == 200),
+      sent_(sent || transferred),
       responseCode_(responseCode),
       data_(std::move(data)),
       errorText_(std::move(errorText)) {

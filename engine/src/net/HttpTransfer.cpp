@@ -102,6 +102,10 @@ HttpTransfer::Result HttpTransfer::perform(const Input& input, const std::atomic
 
     CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    // Set once the connection (and TLS) was up and the request about to be written.
+    curl_off_t pretransfer = 0;
+    curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+    result.sent = pretransfer > 0 || result.responseCode != 0;
     if (code == CURLE_OK) {
         result.transferred = true;
         result.body = std::move(download.body);

@@ -29,6 +29,8 @@ class HttpTransfer {
         long responseCode = 0;
         std::vector<char> body;
         std::string errorText;
+        // The request went out: the server may have acted on it even without an answer.
+        bool sent = false;
     };
 
     // Initialises libcurl for the process; call once, on the game thread, before any perform.

@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/DataFolderWatch.h"
 
 namespace engine {
 namespace {
@@ -73,6 +74,7 @@ bool AtomicFile::write(const std::string& path, const void* data, std::size_t si
         return false;
     }
     syncDirectory(directoryOf(path));
+    DataFolderWatch::changed();
     return true;
 }
 
@@ -108,6 +110,7 @@ bool AtomicFile::moveAside(const std::string& path, const char* why) {
         return false;
     }
     syncDirectory(directoryOf(path));
+    DataFolderWatch::changed();
     log("AtomicFile: %s %s; moved aside as %s", path.c_str(), why, aside.c_str());
     return true;
 }
@@ -139,9 +142,12 @@ bool AtomicFile::appendLine(const std::string& path, const std::string& line) {
     const bool ok = writeAll(fd, text.data(), text.size());
     const int savedErrno = errno;
     ::close(fd);
-    if (!ok)
+    if (!ok) {
         log("AtomicFile: cannot append to %s: %s", path.c_str(), std::strerror(savedErrno));
-    return ok;
+        return false;
+    }
+    DataFolderWatch::changed();
+    return true;
 }
 
 }  // namespace engine

@@ -56,7 +56,19 @@ bool SandboxStore::completeHeld(bool succeeded) {
     return true;
 }
 
+bool SandboxStore::finish(const std::string& productId) {
+    auto purchase = unfinished_.find(productId);
+    if (purchase == unfinished_.end()) {
+        log("SandboxStore: no unfinished purchase of %s to finish", productId.c_str());
+        return false;
+    }
+    unfinished_.erase(purchase);
+    return true;
+}
+
 void SandboxStore::answerPurchase(bool succeeded, const std::string& productId) {
+    if (succeeded)
+        unfinished_.insert(productId);
     PlatformBridge::postNative(kStoreClass, "purchaseResult", {succeeded, productId});
 }
 

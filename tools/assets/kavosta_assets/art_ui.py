@@ -182,8 +182,9 @@ def player_state_box():
 
 
 def fever_box():
-    """Full-window fever overlay: a glowing frame and a banner at the top whose dark tab
-    holds the counter, drawn by the game at 80 % of the height (227 px from the top)."""
+    """Full-window fever overlay: a glowing frame and a banner at the top, the pill with
+    "FEVER!" and beside it the dark tab that holds the counter, drawn by the game at
+    (515, 128) px from the top left. Both stay above the monsters' hit-point bars."""
     w, h = 640, 1136
     cv = Canvas(w, h)
     for i, (wd, alpha) in enumerate(((34, 0.22), (20, 0.35), (8, 0.9))):
@@ -191,19 +192,18 @@ def fever_box():
         cv.stroke("#ffd447" if i < 2 else "#fff6c0", wd, alpha)
     image = cv.image()
     image = glow(image, 10, "#ff9b2f", 1.2)
-    banner = Canvas(w, 240)
+    banner = Canvas(w, 110)
     b = banner
-    # the tab hangs below the pill, its middle on the counter's line (y 151 here)
-    b.rounded_rect(196, 60, 248, 142, 34)
-    b.outlined(b.linear(0, 60, 0, 202, [(0, "#8a1036"), (0.45, "#5a0c2c"), (1, "#3a0820")]), 5)
-    b.rounded_rect(70, 4, 500, 96, 48)
+    b.rounded_rect(420, 10, 190, 86, 30)
+    b.outlined(b.linear(0, 10, 0, 96, [(0, "#8a1036"), (0.45, "#5a0c2c"), (1, "#3a0820")]), 5)
+    b.rounded_rect(30, 4, 380, 96, 48)
     b.outlined(b.linear(0, 4, 0, 100, [(0, "#ff6fb0"), (0.5, "#ff3d6e"), (1, "#b8123f")]), 5)
-    b.gloss(84, 11, 472, 36, 24, 0.5)
-    for x, y, r in ((92, 20, 18), (548, 20, 18), (60, 88, 13), (584, 86, 13)):
+    b.gloss(44, 11, 352, 36, 24, 0.5)
+    for x, y, r in ((52, 20, 18), (388, 20, 18), (30, 88, 13), (410, 86, 13)):
         b.star(x, y, r, r * 0.42)
         b.outlined("#ffe070", 3)
     bimg = b.image()
-    draw_text(bimg, (320, 51), "FEVER!", 72, gradient=[(0, "#fffbe0"), (0.5, "#ffe070"), (1, "#ff9b2f")],
+    draw_text(bimg, (220, 51), "FEVER!", 64, gradient=[(0, "#fffbe0"), (0.5, "#ffe070"), (1, "#ff9b2f")],
               outline_width=7)
     # the banner stands just below the battle's top bar
     image.alpha_composite(bimg, (0, 76))

@@ -11,7 +11,7 @@ import sys
 import time
 
 from . import (art_effects, art_figures, art_monsters, art_scenes, art_slot, art_title, art_ui, atlas, audio,
-               bmfont, manifest, masterdata, seed, texts)
+               bmfont, fallback_font, manifest, masterdata, seed, texts)
 
 
 def _save(out, name, image):
@@ -52,6 +52,10 @@ def job_fonts(out):
         pages = bmfont.build(out, stem, chars)
         names += [font_name] + pages
     return names
+
+
+def job_fallback_font(out):
+    return fallback_font.build(out, manifest.FALLBACK_FONT)
 
 
 def job_slot(out):
@@ -140,9 +144,10 @@ def job_characters(out):
     return ["Character.plist", "Character.png"]
 
 
-def job_enemies(out):
-    atlas.write_sheet(out, "Enemy", art_monsters.enemy_frames())
-    return ["Enemy.plist", "Enemy.png"]
+def job_enemies(out, area):
+    stem = manifest.enemy_sheet(area)
+    atlas.write_sheet(out, stem, art_monsters.enemy_frames(area))
+    return [stem + ".plist", stem + ".png"]
 
 
 def job_scene(out, area):
@@ -174,7 +179,9 @@ def job_music(out, name):
 def jobs():
     # the slowest first, so the pool stays busy
     out = [("music %s" % n, job_music, (n,)) for n in manifest.MUSIC]
-    out += [("enemies", job_enemies, ()), ("fonts", job_fonts, ()), ("sound effects", job_sound_effects, ())]
+    out += [("enemies %d" % a, job_enemies, (a,)) for a in range(manifest.AREAS)]
+    out += [("fonts", job_fonts, ()), ("fallback font", job_fallback_font, ()),
+            ("sound effects", job_sound_effects, ())]
     out += [("effect %s" % s, job_effect, (s, c)) for s, c, _ in manifest.EFFECT_SHEETS]
     out += [("scene %d" % a, job_scene, (a,)) for a in range(manifest.AREAS)]
     out += [("players", job_players, ()), ("companions", job_characters, ()), ("ui", job_ui, ()),

@@ -38,6 +38,7 @@ EFFECT_SHEETS = [
     ("Ice_0", 8, False),
     ("Ice_1", 8, False),
     ("Ice_2", 8, False),
+    ("IceRing", 8, False),
     ("Water_0", 8, False),
     ("Water_1", 15, False),
     ("Water_2", 7, False),
@@ -139,6 +140,7 @@ TEXT_KEYS = [
     "SETTING_OTHER_BUG", "SETTING_OTHER_LINE",
     "MENU_BUY_POTION_STR", "MENU_BUY_POTION_MESSAGE",
     "PURCHASE_BUY_POTION_ALERT_OK", "PURCHASE_BUY_POTION_ALERT_NO",
+    "PURCHASE_STORE_NO_ANSWER", "SERVER_ALERT_TIMEOUT", "SERVER_ALERT_OFFLINE",
     "ALERT_SAVE_FAILED",
 ]
 
@@ -164,12 +166,12 @@ PLAYER_PARAMETERS = [
 CONFIG_KEYS = [
     "serverBaseUrl", "serverApiKey", "serverCaFile",
     "storeProductIdPrefix", "androidPackageId", "appStoreDetailsUrlFormat",
-    "reviewUrlIos", "reviewUrlAndroid",
+    "reviewUrlIos", "reviewUrlAndroid", "reviewUrlLinux",
     "leaderboardLevelId", "leaderboardEndlessId",
     "makerWebUrl", "gameWebUrl", "shareWebUrl", "supportMailAddress",
     "messengerShareScheme", "messengerShareText",
     "sheetServiceEndpoint", "sheetBookId",
-    "desktopInstalledApps", "sandboxStorePrices", "sandboxStoreOutcome",
+    "desktopInstalledApps", "desktopStore", "sandboxStorePrices", "sandboxStoreOutcome",
 ]
 
 # Fonts: which texts each must be able to show.
@@ -186,7 +188,17 @@ FONTS = {
     "Yelow_Eisu.fnt": ["ascii", "text:RESULT_LEVEL_UP"],
 }
 
-SHEETS = ["SlotMark", "Player", "Character", "Enemy"] + [s for s, _, _ in EFFECT_SHEETS]
+# The TrueType face labels fall back to for characters their bitmap font lacks.
+FALLBACK_FONT = "FallbackGlyphs.otf"
+
+
+def enemy_sheet(area):
+    """One sheet per area, so a battle holds only its own area's monsters."""
+    return "Enemy_%d" % (area + 1)
+
+
+ENEMY_SHEETS = [enemy_sheet(area) for area in range(AREAS)]
+SHEETS = ["SlotMark", "Player", "Character"] + ENEMY_SHEETS + [s for s, _, _ in EFFECT_SHEETS]
 
 
 def slot_mark_frames():
@@ -276,7 +288,7 @@ def required_files():
     names = list(PICTURES)
     for sheet in SHEETS:
         names += [sheet + ".plist", sheet + ".png"]
-    names += list(FONTS)
+    names += list(FONTS) + [FALLBACK_FONT]
     names += MUSIC + SOUND_EFFECTS + TEXT_TABLES + list(CSV_FILES)
     names += [SEED_SCRIPT, CONFIG_FILE]
     return names

@@ -21,17 +21,21 @@ class HttpResponse : public Ref {
     long getResponseCode() const { return responseCode_; }
     // The body exactly as received, also for statuses other than 200; not NUL-terminated.
     const std::vector<char>& getResponseData() const { return data_; }
+    // The request reached the connection to the server: one that failed after that (a
+    // time-out, a dropped connection) may still have been carried out there.
+    bool wasSent() const { return sent_; }
     // Why the request did not succeed; empty when it did.
     const std::string& getErrorText() const { return errorText_; }
 
   private:
     friend class HttpClient;
 
-    HttpResponse(HttpRequest* request, bool transferred, long responseCode, std::vector<char> data,
-                 std::string errorText);
+    HttpResponse(HttpRequest* request, bool transferred, bool sent, long responseCode,
+                 std::vector<char> data, std::string errorText);
 
     HttpRequest* request_ = nullptr;
     bool succeeded_ = false;
+    bool sent_ = false;
     long responseCode_ = 0;
     std::vector<char> data_;
     std::string errorText_;

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
 
 // The store of desktop runs: known products with their price texts and one configured
 // outcome for every purchase. Answers come as the platform side's callbacks, on the next
-// frame at the earliest; held purchases wait until completeHeld answers them.
+// frame at the earliest; held purchases wait until completeHeld answers them. A purchase
+// that succeeded stays unfinished until the game acknowledges it (finish), as a phone
+// store keeps delivering it until then.
 class SandboxStore {
   public:
     enum class Outcome { Succeed, Fail, Hold };
@@ -27,13 +30,18 @@ class SandboxStore {
     // Answers the oldest held purchase; false when none is held.
     bool completeHeld(bool succeeded);
     std::size_t getHeldCount() const { return held_.size(); }
+    // The game credited one purchase of the product; false (one log line) when none of its
+    // successful purchases is unfinished.
+    bool finish(const std::string& productId);
+    std::size_t getUnfinishedCount() const { return unfinished_.size(); }
 
   private:
-    static void answerPurchase(bool succeeded, const std::string& productId);
+    void answerPurchase(bool succeeded, const std::string& productId);
 
     std::map<std::string, std::string> prices_;
     Outcome outcome_ = Outcome::Succeed;
     std::deque<std::string> held_;
+    std::multiset<std::string> unfinished_;
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ public final class ZelkInAppPurchase {
         Recorder.record("ZelkInAppPurchase.purchaseItem " + productId);
     }
 
+    /** The game credited the purchase: the store stops delivering it. */
+    public static void finishPurchase(String productId) {
+        Recorder.record("ZelkInAppPurchase.finishPurchase " + productId);
+    }
+
     public static void answer(boolean succeeded, String productId) {
         Recorder.onOtherThread(() -> purchaseResult(succeeded, productId));
     }

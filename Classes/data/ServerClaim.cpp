@@ -1,0 +1,6 @@
+#include "ServerClaim.h"
+
+ServerClaim* ServerClaim::create() {
+    auto* record = new ServerClaim();
+    return engine::finishCreate(record, record->init());
+}

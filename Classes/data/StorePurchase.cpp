@@ -1,0 +1,6 @@
+#include "StorePurchase.h"
+
+StorePurchase* StorePurchase::create() {
+    auto* record = new StorePurchase();
+    return engine::finishCreate(record, record->init());
+}

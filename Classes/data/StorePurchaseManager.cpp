@@ -1,0 +1,23 @@
+#include "StorePurchaseManager.h"
+
+#include "GameModel.h"
+#include "StorePurchase.h"
+
+StorePurchaseManager* StorePurchaseManager::create() {
+    auto* manager = new StorePurchaseManager();
+    return engine::finishCreate(manager, manager->init());
+}
+
+bool StorePurchaseManager::init() {
+    setDatabaseFileName(GameModel::kDatabaseFileName);
+    setTableName("StorePurchase");
+    return ZelkBaseManager::init();
+}
+
+bool StorePurchaseManager::createTable() {
+    return createTableWithTableSetting("productId nvarchar(64), state INTEGER DEFAULT 0");
+}
+
+ZelkBaseEntity* StorePurchaseManager::createRecord() {
+    return StorePurchase::create();
+}
