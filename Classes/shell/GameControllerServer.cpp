@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "AppToApp.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -553,6 +555,17 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     iconDownloads_.erase(path);
     engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
+    // The size its header declares, before a pixel is made: a huge picture is never decoded.
+    std::optional<engine::ImageHeader> header = engine::ImageHeader::read(body.data(), body.size());
+    if (!header) {
+        engine::log("responseImage: %s is not a PNG or JPEG picture", path.c_str());
+        return;
+    }
+    if (header->width > kMaxIconSide || header->height > kMaxIconSide) {
+        engine::log("responseImage: %s is %d x %d, larger than an icon may be", path.c_str(),
+                    header->width, header->height);
+        return;
+    }
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())
         return;
