@@ -76,7 +76,7 @@ TEST_F(CharacterLayerTest, EveryRowKeepsItsTextsInsideTheirPanels) {
             engine::Rect icon = rectOf(PartyBtn::kJewelIconTag);
             for (int caption :
                  {PartyBtn::kLevelCaptionTag, PartyBtn::kAbilityTag, PartyBtn::kJewelCaptionTag})
-                EXPECT_LT(rectOf(caption).getMaxX(), icon.getMinX())
+                EXPECT_LE(rectOf(caption).getMaxX() + 4, icon.getMinX())
                     << where << labelText(row, caption);
             EXPECT_LT(icon.getMaxX(), rectOf(PartyBtn::kPriceTag).getMinX()) << where;
             for (int value : {PartyBtn::kLevelTag, PartyBtn::kPercentTag, PartyBtn::kPriceTag})

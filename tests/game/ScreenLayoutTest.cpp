@@ -14,6 +14,7 @@
 #include "MenuItemImageEx.h"
 #include "NodeViewRect.h"
 #include "Player.h"
+#include "PurchaseBtn.h"
 #include "SlotMark.h"
 #include "SlotMarkBar.h"
 #include "StageBtn.h"
@@ -199,5 +200,26 @@ TEST_F(ScreenLayout, TheEndlessTitleStandsClearOfItsSevensInsideTheButton) {
         EXPECT_EQ(sevens.size(), 3u);
         for (SlotMark* seven : sevens)
             EXPECT_TRUE(apart(titleRect, nodeViewRect(seven)));
+    }
+}
+
+TEST_F(ScreenLayout, ShopPricesEndInsideTheirRowsFrame) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    for (const char* price : {"$0.99", "$179.99", "¥12,000"}) {
+        SCOPED_TRACE(price);
+        PurchaseBtn* row = PurchaseBtn::create(nullptr, nullptr, "250 Jewel Pack");
+        ASSERT_NE(row, nullptr);
+        row->setPosition(160, 300);
+        menu()->addChild(row);
+        row->setPrice(price);
+        const Rect rowRect = nodeViewRect(row);
+        const Rect name = nodeViewRect(row->getChildByTag(PurchaseBtn::kLabelTag));
+        const Rect priceRect = nodeViewRect(row->getChildByTag(PurchaseBtn::kPriceTag));
+        // The row's frame is 6 points wide; the price keeps clear of it and of the name.
+        EXPECT_TRUE(inside(priceRect, inset(rowRect, 8)));
+        EXPECT_TRUE(apart(priceRect, name));
+        menu()->removeChild(row);
     }
 }
