@@ -23,6 +23,10 @@ struct LaunchOptions {
     std::optional<std::pair<int, int>> battle;
     // Headless: step the game without drawing; screenshots are refused.
     bool noDraw = false;
+    // The window's size, or the headless picture's (default 640 x 1136), in pixels.
+    std::optional<std::pair<int, int>> windowSize;
+    // Debug lines too (also KAVOSTA_LOG=debug).
+    bool verbose = false;
 
     // False with a one-line reason in `error` for an unknown option or a bad value.
     static bool parse(int argc, const char* const* argv, LaunchOptions& options,

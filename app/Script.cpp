@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "engine/input/Key.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -35,6 +37,8 @@ const std::map<std::string, Grammar>& grammar() {
         {"wait-network", {K::WaitNetwork, 1, false, true, 10}},
         {"store-complete", {K::StoreComplete, 0, true}},
         {"native", {K::Native, 0, true}},
+        {"key", {K::Key, 0, true}},
+        {"wheel", {K::Wheel, 3, false}},
         {"quit", {K::Quit, 0, false}},
     };
     return table;
@@ -87,7 +91,12 @@ std::string rangeError(const ScriptCommand& command) {
     if (command.kind == K::Clock && std::fabs(n[0]) > Script::kMaxClockSeconds)
         return "the clock cannot move more than " + std::to_string(Script::kMaxClockSeconds) +
                " seconds";
-    if (command.kind == K::Tap || command.kind == K::Drag) {
+    if (command.kind == K::Key) {
+        engine::Key key;
+        if (!engine::keyFromName(command.text, key))
+            return "unknown key '" + command.text + "' (Escape, Backspace, Space, Enter)";
+    }
+    if (command.kind == K::Tap || command.kind == K::Drag || command.kind == K::Wheel) {
         for (size_t i = 0; i < 4 && i < n.size(); ++i) {
             if (std::fabs(n[i]) > Script::kMaxCoordinate)
                 return "a point cannot lie beyond " + std::to_string(Script::kMaxCoordinate) +

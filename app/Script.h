@@ -23,12 +23,14 @@ struct ScriptCommand {
         StoreComplete,
         Native,
         WaitNetwork,
+        Key,
+        Wheel,
         Quit
     };
     Kind kind;
     int line = 0;
-    std::vector<double> numbers;  // wait, tap, drag, clock, wait-network; spin: nine kinds or none
-    std::string text;             // tap-text, type, screenshot, dump, log, store-complete, native
+    std::vector<double> numbers;  // wait, tap, drag, clock, wait-network, wheel; spin: nine kinds
+    std::string text;  // tap-text, type, screenshot, dump, log, store-complete, native, key
 };
 
 // A whole script, checked before anything runs so that a typo on line 40 does

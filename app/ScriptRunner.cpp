@@ -23,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/PlatformBridge.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
@@ -69,6 +70,8 @@ bool ScriptRunner::run(const Script& script, std::string& error) {
             error = "line " + std::to_string(command.line) + ": " + reason;
             return false;
         }
+        if (stopped_)
+            return true;
     }
     return true;
 }
@@ -124,10 +127,34 @@ bool ScriptRunner::execute(const ScriptCommand& command, std::string& reason) {
                 return false;
             stepFrames(1);
             return true;
+        case Kind::Key: {
+            engine::Key key = engine::Key::Escape;
+            engine::keyFromName(command.text, key);
+            backend_.pressKey(key);
+            stepFrames(1);
+            return true;
+        }
+        case Kind::Wheel:
+            backend_.wheel(engine::Point(static_cast<float>(n[0]), static_cast<float>(n[1])),
+                           static_cast<float>(n[2]));
+            stepFrames(1);
+            return true;
         case Kind::Quit:
             return true;
     }
     return true;
+}
+
+ScriptRunner::ScriptRunner(engine::HeadlessBackend& backend)
+    : backend_(backend), decodingDeferredBefore_(engine::Texture2D::isDecodingDeferred()) {}
+
+ScriptRunner::~ScriptRunner() {
+    engine::Texture2D::setDecodingDeferred(decodingDeferredBefore_);
+}
+
+void ScriptRunner::setDrawing(bool drawing) {
+    drawing_ = drawing;
+    engine::Texture2D::setDecodingDeferred(!drawing);
 }
 
 void ScriptRunner::stepFrames(int frames) {
@@ -228,7 +255,7 @@ bool ScriptRunner::dump(const std::string& path, std::string& reason) {
 bool ScriptRunner::battleReadyToSpin() {
     auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
     SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
-    if (!battle || !drum || !battle->isTouchEnabled())
+    if (!battle || !drum || !battle->isTouchEnabled() || !engine::WidgetLookup::isShown(drum))
         return false;
     // An open alert takes every touch before the battle does.
     for (engine::Node* child : battle->getChildren()) {

@@ -14,10 +14,15 @@ class HeadlessBackend;
 // the other, in virtual time.
 class ScriptRunner {
   public:
-    explicit ScriptRunner(engine::HeadlessBackend& backend) : backend_(backend) {}
+    explicit ScriptRunner(engine::HeadlessBackend& backend);
+    // Puts back the decoding of pictures as it was before this runner.
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Without drawing, frames run the game alone and screenshots are refused.
-    void setDrawing(bool drawing) { drawing_ = drawing; }
+    // Without drawing, frames run the game alone and screenshots are refused; pictures made
+    // from then on are not decoded until drawn, so they never are (Texture2D).
+    void setDrawing(bool drawing);
     bool isDrawing() const { return drawing_; }
     void stepFrames(int frames);
     void stepSeconds(double seconds);
@@ -27,8 +32,11 @@ class ScriptRunner {
     static bool battleReadyToSpin();
 
     // False with "line N: reason" in `error` for the first command that could not be
-    // carried out; the commands before it have run. Stops early at `quit`.
+    // carried out; the commands before it have run. Stops early at `quit`, or after the
+    // command during which the game asked to end (stop()).
     bool run(const Script& script, std::string& error);
+    void stop() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
 
   private:
     bool execute(const ScriptCommand& command, std::string& reason);
@@ -44,5 +52,7 @@ class ScriptRunner {
 
     engine::HeadlessBackend& backend_;
     bool drawing_ = true;
+    bool decodingDeferredBefore_;
+    bool stopped_ = false;
     uint64_t framesStepped_ = 0;
 };

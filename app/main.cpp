@@ -14,6 +14,7 @@
 #include "ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,9 @@
 namespace {
 
 enum ExitCode { kOk = 0, kScriptFailed = 1, kUsage = 2, kCannotStart = 3 };
+
+// Looked up before the game sets its search paths, so under the resource root itself.
+constexpr const char* kWindowIcon = "HD/Icon_Jewel.png";
 
 // Ends the run before the backend goes: the scene exits and what the last frame left in
 // the autorelease pool is freed while the renderer still exists.
@@ -81,16 +85,23 @@ int runHeadless(const LaunchOptions& options) {
     }
     // Scripted runs read a wall clock that moves only when the script says so.
     engine::Clock::set(options.now ? *options.now : engine::Clock::now());
-    engine::HeadlessBackend backend;
+    const auto size = options.windowSize.value_or(std::make_pair(
+        engine::HeadlessSurface::kDefaultWidth, engine::HeadlessSurface::kDefaultHeight));
+    engine::HeadlessBackend backend(size.first, size.second);
     if (!backend.isReady()) {
         std::fprintf(stderr, "kavosta: cannot start headless: %s\n", backend.getError().c_str());
         return kCannotStart;
     }
-    DesktopPlatformSetup::install(false);
+    // Before the launch, so that a run without drawing decodes no picture at all.
+    ScriptRunner runner(backend);
+    runner.setDrawing(!options.noDraw);
+    DesktopPlatformSetup::install(false, [&runner] { runner.stop(); });
     EndRunOnExit endRun;
     AppDelegate application;
     if (!backend.launch(application)) {
-        std::fprintf(stderr, "kavosta: the game did not launch\n");
+        // A refusal has said why in its own line.
+        if (!application.refusedToStart())
+            std::fprintf(stderr, "kavosta: the game did not launch\n");
         return kCannotStart;
     }
     if (options.battle) {
@@ -100,15 +111,13 @@ int runHeadless(const LaunchOptions& options) {
         engine::Director::instance().replaceScene(
             MainScene::scene(options.battle->first, options.battle->second));
     }
-    ScriptRunner runner(backend);
-    runner.setDrawing(!options.noDraw);
     if (!runner.run(script, error)) {
         std::fprintf(stderr, "kavosta: %s: %s\n", options.scriptPath.c_str(), error.c_str());
         return kScriptFailed;
     }
     long frames = options.frames.value_or(options.scriptPath.empty() ? 1 : 0);
     long remaining = frames - static_cast<long>(runner.getFramesStepped());
-    if (remaining > 0)
+    if (remaining > 0 && !runner.isStopped())
         runner.stepFrames(static_cast<int>(remaining));
     return kOk;
 }
@@ -117,18 +126,24 @@ int runWindow(const LaunchOptions& options) {
     if (options.now)
         engine::Clock::set(*options.now);
     engine::SdlBackend backend;
-    if (!backend.open()) {
+    engine::SdlBackend::Options window;
+    window.iconFile = kWindowIcon;
+    if (options.windowSize) {
+        window.width = options.windowSize->first;
+        window.height = options.windowSize->second;
+    }
+    if (!backend.open(window)) {
         std::fprintf(stderr, "kavosta: %s; run with --headless to play without a window\n",
                      backend.getError().c_str());
         return kCannotStart;
     }
     engine::AudioEngine::instance().useBackend(engine::AudioEngine::Backend::Mixer);
-    DesktopPlatformSetup::install(true);
+    DesktopPlatformSetup::install(true, [&backend] { backend.quit(); });
     EndRunOnExit endRun;
     AppDelegate application;
     int code = backend.run(application);
     engine::AudioEngine::instance().end();
-    return code;
+    return application.refusedToStart() ? kCannotStart : code;
 }
 
 }  // namespace
@@ -140,6 +155,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavosta: %s\n", error.c_str());
         return kUsage;
     }
+    engine::setDebugLogging(options.verbose || engine::debugLoggingRequestedByEnvironment());
     if (options.help) {
         std::fputs(LaunchOptions::usage(), stdout);
         return kOk;
@@ -147,6 +163,13 @@ int main(int argc, char** argv) {
     if (!applyOptions(options, error)) {
         std::fprintf(stderr, "kavosta: %s\n", error.c_str());
         return kUsage;
+    }
+    // Nothing the player does could be kept: refuse before any screen.
+    if (!engine::FileUtils::instance().prepareWritablePath(error)) {
+        std::fprintf(stderr,
+                     "kavosta: the data folder is not usable (%s); the game does not start\n",
+                     error.c_str());
+        return kCannotStart;
     }
     return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -1,11 +1,14 @@
-// One battle frame while an all-enemies spell plays on three monsters: actions stepped and
-// the whole 640 x 1136 picture drawn by the headless software renderer. With
-// --effect-shots=DIR it first saves pictures of a few spells halfway through to DIR.
+// Every all-enemies spell of the battle played whole on three monsters, each frame (actions
+// stepped and the 640 x 1136 picture drawn by the headless software renderer) timed; the
+// frames with no spell of the same run are the yardstick. With --effect-shots=DIR it first
+// saves pictures of a few spells at their busiest moments to DIR.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,7 @@ class FieldApplication : public engine::Application {
         engine::Scene* scene = engine::Scene::create();
         engine::Sprite* backdrop = engine::Sprite::create("Background_0.png");
         if (!scene || !backdrop ||
-            !engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy.plist"))
+            !engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy_1.plist"))
             return false;
         backdrop->setPosition(160, 284);
         scene->addChild(backdrop);
@@ -91,27 +94,104 @@ class Field {
     bool ready_ = false;
 };
 
-void BM_BattleFrameWithSpellOnThreeEnemies(benchmark::State& state) {
+// Frame times in milliseconds; a small summary of them.
+struct FrameTimes {
+    std::vector<double> ms;
+
+    double mean() const {
+        double sum = 0;
+        for (double t : ms)
+            sum += t;
+        return ms.empty() ? 0 : sum / static_cast<double>(ms.size());
+    }
+    double percentile(double p) const {
+        if (ms.empty())
+            return 0;
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const auto rank = static_cast<size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+        return sorted[rank];
+    }
+    double worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Wall time of one frame, and into `cpu` the thread's processor time, which a shared machine
+// does not inflate by taking the core away mid-frame. The cast, when there is one, is part of
+// the frame: the battle starts spells inside a frame.
+double timeOneFrame(Field& field, FrameTimes* cpu = nullptr,
+                    std::optional<kComboEffects> cast = std::nullopt) {
+    const double cpuBegin = threadCpuMs();
+    const auto begin = std::chrono::steady_clock::now();
+    if (cast)
+        field.app().castOnAll(*cast);
+    field.backend().stepFrames(1);
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    if (cpu)
+        cpu->ms.push_back(threadCpuMs() - cpuBegin);
+    return wall;
+}
+
+bool spellPlaying(const FieldApplication& app) {
+    for (engine::Node* enemy : app.enemies)
+        if (enemy->getChildByTag(kEffectTag))
+            return true;
+    return false;
+}
+
+constexpr int kIdleFramesPerCast = 30;
+
+// Each iteration is one whole spell on the three monsters, first frame to the frame in which
+// the last copy removes itself, after frames with no spell; both kinds of frame are timed, so
+// the ratio compares the spell with the plain field of the same run on the same machine.
+void BM_WholeSpellOnThreeEnemies(benchmark::State& state) {
     auto kind = static_cast<kComboEffects>(state.range(0));
     Field field;
     if (!field.ready()) {
         state.SkipWithError("the headless backend or the field did not start");
         return;
     }
-    double slowest = 0;
-    for (auto _ : state) {
-        field.app().castOnAll(kind);
-        auto begin = std::chrono::steady_clock::now();
+    // Decoded at the battle's start there; the first cast of a run is timed apart, to show
+    // that it pays for nothing more.
+    EffectManager::preloadComboEffect(kind);
+    const double firstCast = timeOneFrame(field, nullptr, kind);
+    while (spellPlaying(field.app()))
         field.backend().stepFrames(1);
-        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - begin;
-        slowest = std::max(slowest, took.count());
+    FrameTimes idle;
+    FrameTimes spell;
+    FrameTimes spellCpu;
+    for (auto _ : state) {
+        for (int i = 0; i < kIdleFramesPerCast; ++i)
+            idle.ms.push_back(timeOneFrame(field));
+        spell.ms.push_back(timeOneFrame(field, &spellCpu, kind));
+        while (spellPlaying(field.app()))
+            spell.ms.push_back(timeOneFrame(field, &spellCpu));
     }
-    state.counters["slowest_ms"] = slowest;
+    const double idleMean = idle.mean();
+    state.counters["frames"] = static_cast<double>(spell.ms.size()) / state.iterations();
+    state.counters["mean_ms"] = spell.mean();
+    state.counters["p95_ms"] = spell.percentile(0.95);
+    state.counters["worst_ms"] = spell.worst();
+    state.counters["idle_ms"] = idleMean;
+    state.counters["first_cast_ms"] = firstCast;
+    state.counters["mean_x_idle"] = idleMean > 0 ? spell.mean() / idleMean : 0;
+    state.counters["worst_x_idle"] = idleMean > 0 ? spell.worst() / idleMean : 0;
+    state.counters["cpu_mean_ms"] = spellCpu.mean();
+    state.counters["cpu_p95_ms"] = spellCpu.percentile(0.95);
+    state.counters["cpu_worst_ms"] = spellCpu.worst();
 }
-BENCHMARK(BM_BattleFrameWithSpellOnThreeEnemies)
+BENCHMARK(BM_WholeSpellOnThreeEnemies)
+    ->ArgName("spell")
     ->Arg(kComboEffectFireBurst)
     ->Arg(kComboEffectTornado)
     ->Arg(kComboEffectIcesBrokenFrozen)
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 
 bool saveEffectShots(const std::string& dir) {
@@ -123,6 +203,7 @@ bool saveEffectShots(const std::string& dir) {
     const Shot shots[] = {{kComboEffectFireBurst, "FireBurst", 0.7},
                           {kComboEffectTornado, "Tornado", 0.9},
                           {kComboEffectIcesBrokenFrozen, "IcesBrokenFrozen", 1.0},
+                          {kComboEffectIcesBrokenFrozen, "IcesBrokenFrozen_ring", 2.0},
                           {kComboEffectDarkThunders, "DarkThunders", 1.0},
                           {kComboEffectSwordsRain, "SwordsRain", 0.5},
                           {kComboEffectFenixBurn, "FenixBurn", 2.2}};

@@ -1,7 +1,16 @@
-// The first start's master-data import (one transaction per table) against the same
-// rows written as one autocommitted insert each, plus one player-parameter read and write.
+// The first start's store (every table made and filled in one transaction) against the
+// same rows written as one autocommitted insert each, plus one player-parameter read and
+// write. At the end it sets the first start beside its floor, the same tables and rows fed
+// to the sqlite3 program with one transaction per table, and prints the ratio.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +24,7 @@
 #include "StageDataManager.h"
 #include "WaveDataManager.h"
 #include "ZelkBaseEntity.h"
+#include "ZelkDatabase.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
@@ -115,8 +125,12 @@ class BenchmarkFiles {
 
     void removeDatabase() const {
         engine::AutoreleasePool::instance().drain();
-        fs::remove(root_ / "data" / "new.db");
+        ZelkDatabase::closeAll();
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            fs::remove(root_ / "data" / (std::string("new.db") + suffix));
     }
+    fs::path databasePath() const { return root_ / "data" / "new.db"; }
+    fs::path path(const std::string& name) const { return root_ / name; }
     const std::vector<MasterDataFile>& masterData() const { return masterData_; }
 
   private:
@@ -137,8 +151,8 @@ void BM_FirstStartImport(benchmark::State& state) {
         state.PauseTiming();
         files->removeDatabase();
         state.ResumeTiming();
+        GameModel::checkDatabase();
         readSoundSettings();
-        GameModel::importMasterData();
     }
     files->removeDatabase();
 }
@@ -191,6 +205,127 @@ void BM_SetPPValue(benchmark::State& state) {
     files->removeDatabase();
 }
 
+// The floor's script: the game's own table definitions, then each table's rows in one
+// transaction of their own, the player parameters first.
+std::string floorScript(const std::vector<std::string>& tableDefinitions) {
+    std::string script;
+    for (const std::string& definition : tableDefinitions)
+        script += definition + ";\n";
+    script += "BEGIN;\n";
+    int id = 1;
+    for (const char* key : kPlayerParameterKeys)
+        script += "INSERT INTO PlayerParameter (id, name, value) VALUES (" + std::to_string(id++) +
+                  ", '" + key + "', 0);\n";
+    script += "COMMIT;\n";
+    const char* tables[] = {"EnemyData", "AreaData", "StageData", "WavaData", "PartyData"};
+    for (size_t t = 0; t < files->masterData().size(); ++t) {
+        const MasterDataFile& file = files->masterData()[t];
+        script += "BEGIN;\n";
+        for (const auto& row : file.rows) {
+            std::string columns, values;
+            for (size_t c = 0; c < file.columns.size(); ++c) {
+                columns += (c ? ", " : "") + file.columns[c];
+                values += std::string(c ? ", " : "") + "'" + row[c] + "'";
+            }
+            script += std::string("INSERT INTO ") + tables[t] + " (" + columns + ") VALUES (" +
+                      values + ");\n";
+        }
+        script += "COMMIT;\n";
+    }
+    return script;
+}
+
+// The definitions of every table a first start of the game makes, read from its file.
+std::vector<std::string> gameTableDefinitions() {
+    files->removeDatabase();
+    GameModel::checkDatabase();
+    engine::AutoreleasePool::instance().drain();
+    ZelkDatabase::closeAll();
+    std::vector<std::string> definitions;
+    sqlite3* db = nullptr;
+    sqlite3_open(files->databasePath().c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL "
+                       "AND name != 'sqlite_sequence'",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        definitions.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    files->removeDatabase();
+    return definitions;
+}
+
+// Seconds the sqlite3 program takes to run the script on a new file (argv, no shell).
+double secondsThroughTheCli(const fs::path& script) {
+    files->removeDatabase();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int in = ::open(script.c_str(), O_RDONLY);
+        ::dup2(in, 0);
+        ::execlp("sqlite3", "sqlite3", "-bail", files->databasePath().c_str(),
+                 static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr,
+                     "bench_first_start: sqlite3 failed on %s (install it: scripts/setup)\n",
+                     script.c_str());
+        std::exit(1);
+    }
+    return seconds;
+}
+
+double secondsOfTheGamesFirstStart() {
+    files->removeDatabase();
+    const auto start = std::chrono::steady_clock::now();
+    GameModel::checkDatabase();
+    readSoundSettings();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Rounds alternate between the two sides so that a drift of the machine hits both. The
+// floor is the program's time less its own start on an empty script, so that both sides
+// count only the store's work.
+void reportTheFirstStartAgainstItsFloor() {
+    constexpr int kRounds = 15;
+    const fs::path script = files->path("floor.sql");
+    const fs::path logged = files->path("floor-wal.sql");
+    const fs::path empty = files->path("empty.sql");
+    const std::string rows = floorScript(gameTableDefinitions());
+    std::ofstream(script) << rows;
+    // The same with the game's journal, so that the ratio is not just fewer syncs.
+    std::ofstream(logged) << "PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\n" << rows;
+    std::ofstream(empty) << "";
+    std::vector<double> game, cli, cliLogged, start;
+    for (int round = 0; round < kRounds; ++round) {
+        game.push_back(secondsOfTheGamesFirstStart());
+        cli.push_back(secondsThroughTheCli(script));
+        cliLogged.push_back(secondsThroughTheCli(logged));
+        start.push_back(secondsThroughTheCli(empty));
+    }
+    files->removeDatabase();
+    const double floor = std::max(median(cli) - median(start), 1e-6);
+    const double floorLogged = std::max(median(cliLogged) - median(start), 1e-6);
+    std::printf(
+        "first start: game %.2f ms; floor %.2f ms (sqlite3 %.2f ms less its own start "
+        "%.2f ms), ratio %.2f (goal <= 1.5); floor with the game's journal %.2f ms, "
+        "ratio %.2f\n",
+        1e3 * median(game), 1e3 * floor, 1e3 * median(cli), 1e3 * median(start),
+        median(game) / floor, 1e3 * floorLogged, median(game) / floorLogged);
+}
+
 BENCHMARK(BM_FirstStartImport)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FirstStartOneAutocommittedInsertPerRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GetPPValue)->Unit(benchmark::kMicrosecond);
@@ -204,5 +339,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    reportTheFirstStartAgainstItsFloor();
     return 0;
 }

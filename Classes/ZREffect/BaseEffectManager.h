@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -34,6 +37,9 @@ class BaseEffectManager : public engine::Node {
     // The timeline, ending with the callback action; here the callback alone.
     virtual engine::FiniteTimeAction* effectDefinition();
     virtual void endEffect() {}
+    // The sheets its timeline plays, nested effects' included, so that they can be decoded
+    // before the first cast instead of in its frame.
+    virtual std::vector<std::string> sheets() const = 0;
 
   protected:
     BaseEffectManager() = default;

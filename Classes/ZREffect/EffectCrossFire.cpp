@@ -8,6 +8,10 @@ EffectCrossFire* EffectCrossFire::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectCrossFire::sheets() const {
+    return {"Fire_1", "Blast_1"};
+}
+
 engine::FiniteTimeAction* EffectCrossFire::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectCrossFire::animation1), wait(timeOf<EffectFireMedium>() - 0.25f),

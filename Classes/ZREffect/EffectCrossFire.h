@@ -7,6 +7,7 @@ class EffectCrossFire : public BaseEffectManager {
     static EffectCrossFire* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectCrossFire() = default;

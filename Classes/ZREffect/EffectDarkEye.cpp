@@ -8,6 +8,10 @@ EffectDarkEye* EffectDarkEye::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectDarkEye::sheets() const {
+    return {"PurpleLight", "Dark_2"};
+}
+
 engine::FiniteTimeAction* EffectDarkEye::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectDarkEye::animation1), wait(timeOf<EffectPurpleLight>() * eyeFactor_),

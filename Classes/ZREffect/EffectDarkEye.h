@@ -7,6 +7,7 @@ class EffectDarkEye : public BaseEffectManager {
     static EffectDarkEye* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectDarkEye() = default;

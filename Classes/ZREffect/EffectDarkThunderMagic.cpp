@@ -9,6 +9,10 @@ EffectDarkThunderMagic* EffectDarkThunderMagic::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectDarkThunderMagic::sheets() const {
+    return {"darkMagicCircle", "darkthunder", "darkmokusei"};
+}
+
 engine::FiniteTimeAction* EffectDarkThunderMagic::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectDarkThunderMagic::animation1), wait(timeOf<EffectDarkMagicCircle>() - 0.25f),

@@ -7,6 +7,7 @@ class EffectDarkThunderMagic : public BaseEffectManager {
     static EffectDarkThunderMagic* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectDarkThunderMagic() = default;

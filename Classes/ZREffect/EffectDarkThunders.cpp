@@ -8,6 +8,10 @@ EffectDarkThunders* EffectDarkThunders::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectDarkThunders::sheets() const {
+    return {"DarkChara", "darkthunder"};
+}
+
 engine::FiniteTimeAction* EffectDarkThunders::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectDarkThunders::animation1), wait(timeOf<EffectDarkChara>()),

@@ -7,6 +7,7 @@ class EffectDarkThunders : public BaseEffectManager {
     static EffectDarkThunders* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectDarkThunders() = default;

@@ -11,6 +11,10 @@ EffectFenixBurn* EffectFenixBurn::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectFenixBurn::sheets() const {
+    return {"fenix", "SlashFire", "Lightning_1"};
+}
+
 engine::FiniteTimeAction* EffectFenixBurn::effectDefinition() {
     slashBatch_ = addBatchOf(EffectSlashFire::create());
     lightningBatch_ = addBatchOf(EffectLightningMedium::create());

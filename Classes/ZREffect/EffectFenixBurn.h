@@ -11,6 +11,7 @@ class EffectFenixBurn : public BaseEffectManager {
     static EffectFenixBurn* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectFenixBurn() = default;

@@ -10,6 +10,10 @@ EffectFireBurst* EffectFireBurst::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectFireBurst::sheets() const {
+    return {"Blast_0", "Blast_1", "Blast_2"};
+}
+
 engine::FiniteTimeAction* EffectFireBurst::effectDefinition() {
     batch_ = addBatchOf(EffectBlastMedium::create());
     return engine::Sequence::create(

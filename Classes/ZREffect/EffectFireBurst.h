@@ -11,6 +11,7 @@ class EffectFireBurst : public BaseEffectManager {
     static EffectFireBurst* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectFireBurst() = default;

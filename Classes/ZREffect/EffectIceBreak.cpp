@@ -8,6 +8,10 @@ EffectIceBreak* EffectIceBreak::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectIceBreak::sheets() const {
+    return {"ice"};
+}
+
 engine::FiniteTimeAction* EffectIceBreak::effectDefinition() {
     return engine::Sequence::create(call(&EffectIceBreak::animation1), wait(timeOf<EffectIce>()),
                                     getCallBack());

@@ -7,6 +7,7 @@ class EffectIceBreak : public BaseEffectManager {
     static EffectIceBreak* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectIceBreak() = default;

@@ -8,6 +8,10 @@ EffectIceSwordBurn* EffectIceSwordBurn::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectIceSwordBurn::sheets() const {
+    return {"Ice_1", "Blast_2"};
+}
+
 engine::FiniteTimeAction* EffectIceSwordBurn::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectIceSwordBurn::animation1), wait(timeOf<EffectIceMedium>()),

@@ -7,6 +7,7 @@ class EffectIceSwordBurn : public BaseEffectManager {
     static EffectIceSwordBurn* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectIceSwordBurn() = default;

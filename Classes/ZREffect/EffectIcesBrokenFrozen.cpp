@@ -2,17 +2,21 @@
 
 #include "EffectIce.h"
 #include "EffectIceBreak.h"
-#include "EffectIceHigher.h"
+#include "EffectIceRing.h"
 
 EffectIcesBrokenFrozen* EffectIcesBrokenFrozen::create() {
     auto* effect = new EffectIcesBrokenFrozen();
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectIcesBrokenFrozen::sheets() const {
+    return {"ice", "IceRing"};
+}
+
 engine::FiniteTimeAction* EffectIcesBrokenFrozen::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectIcesBrokenFrozen::animation1), wait(timeOf<EffectIce>() + count_ * interval_),
-        call(&EffectIcesBrokenFrozen::animation2), wait(timeOf<EffectIceHigher>()), getCallBack());
+        call(&EffectIcesBrokenFrozen::animation2), wait(timeOf<EffectIceRing>()), getCallBack());
 }
 
 void EffectIcesBrokenFrozen::animation1() {
@@ -29,7 +33,5 @@ void EffectIcesBrokenFrozen::animation1() {
 
 void EffectIcesBrokenFrozen::animation2() {
     playSound("Effect_Ice_2.wav");
-    for (int i = 0; i < ringCount_; ++i)
-        if (EffectIceHigher* ice = startEffect(EffectIceHigher::create(), engine::Point(), 2))
-            ice->setRotation(72.0f * static_cast<float>(i));
+    startEffect(EffectIceRing::create(), engine::Point(), 2);
 }

@@ -7,6 +7,7 @@ class EffectIcesBrokenFrozen : public BaseEffectManager {
     static EffectIcesBrokenFrozen* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectIcesBrokenFrozen() = default;
@@ -17,5 +18,4 @@ class EffectIcesBrokenFrozen : public BaseEffectManager {
 
     int count_ = 7;
     float interval_ = 0.05f;
-    int ringCount_ = 5;
 };

@@ -52,6 +52,7 @@
 #include "EffectWindJunior.h"
 #include "EffectWindMedium.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 
 BaseEffect* EffectManager::getBaseEffect(kEffects kind) {
     switch (kind) {
@@ -169,4 +170,12 @@ BaseEffectManager* EffectManager::getComboEffect(kComboEffects kind) {
     engine::log("Assert failed: enum invalid (EffectManager::getComboEffect, %d)",
                 static_cast<int>(kind));
     return nullptr;
+}
+
+void EffectManager::preloadComboEffect(kComboEffects kind) {
+    BaseEffectManager* effect = getComboEffect(kind);
+    if (!effect)
+        return;
+    for (const std::string& sheet : effect->sheets())
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet + ".plist");
 }

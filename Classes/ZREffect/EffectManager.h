@@ -66,4 +66,6 @@ class EffectManager {
     // Null, with an "enum invalid" log line, for a value outside the enumeration.
     static BaseEffect* getBaseEffect(kEffects kind);
     static BaseEffectManager* getComboEffect(kComboEffects kind);
+    // Decodes the sheets of that composed effect into the sprite-frame cache, where they stay.
+    static void preloadComboEffect(kComboEffects kind);
 };

@@ -9,6 +9,10 @@ EffectMeteor* EffectMeteor::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectMeteor::sheets() const {
+    return {"SlashFire", "Lightning_1"};
+}
+
 engine::FiniteTimeAction* EffectMeteor::effectDefinition() {
     return engine::Sequence::create(call(&EffectMeteor::animation1),
                                     wait(timeOf<EffectSlashFire>()),

@@ -7,6 +7,7 @@ class EffectMeteor : public BaseEffectManager {
     static EffectMeteor* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectMeteor() = default;

@@ -11,6 +11,10 @@ EffectMeteorsCircle* EffectMeteorsCircle::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectMeteorsCircle::sheets() const {
+    return {"SlashFire", "Lightning_1"};
+}
+
 engine::FiniteTimeAction* EffectMeteorsCircle::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectMeteorsCircle::animation1), wait(timeOf<EffectSlashFire>()),

@@ -7,6 +7,7 @@ class EffectMeteorsCircle : public BaseEffectManager {
     static EffectMeteorsCircle* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectMeteorsCircle() = default;

@@ -7,6 +7,10 @@ EffectSingleFire* EffectSingleFire::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSingleFire::sheets() const {
+    return {"Fire_0"};
+}
+
 engine::FiniteTimeAction* EffectSingleFire::effectDefinition() {
     return engine::Sequence::create(call(&EffectSingleFire::animation1),
                                     wait(timeOf<EffectFireJunior>()), getCallBack());

@@ -7,6 +7,7 @@ class EffectSingleFire : public BaseEffectManager {
     static EffectSingleFire* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSingleFire() = default;

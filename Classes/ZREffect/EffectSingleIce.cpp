@@ -7,6 +7,10 @@ EffectSingleIce* EffectSingleIce::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSingleIce::sheets() const {
+    return {"Ice_2"};
+}
+
 engine::FiniteTimeAction* EffectSingleIce::effectDefinition() {
     return engine::Sequence::create(call(&EffectSingleIce::animation),
                                     wait(timeOf<EffectIceHigher>()), getCallBack());

@@ -7,6 +7,7 @@ class EffectSingleIce : public BaseEffectManager {
     static EffectSingleIce* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSingleIce() = default;

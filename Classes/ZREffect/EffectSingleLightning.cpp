@@ -7,6 +7,10 @@ EffectSingleLightning* EffectSingleLightning::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSingleLightning::sheets() const {
+    return {"Lightning_0"};
+}
+
 engine::FiniteTimeAction* EffectSingleLightning::effectDefinition() {
     return engine::Sequence::create(call(&EffectSingleLightning::animation),
                                     wait(timeOf<EffectLightningJunior>()), getCallBack());

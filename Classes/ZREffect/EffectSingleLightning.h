@@ -7,6 +7,7 @@ class EffectSingleLightning : public BaseEffectManager {
     static EffectSingleLightning* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSingleLightning() = default;

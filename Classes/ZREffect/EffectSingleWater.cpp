@@ -7,6 +7,10 @@ EffectSingleWater* EffectSingleWater::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSingleWater::sheets() const {
+    return {"Water_0"};
+}
+
 engine::FiniteTimeAction* EffectSingleWater::effectDefinition() {
     return engine::Sequence::create(call(&EffectSingleWater::animation),
                                     wait(timeOf<EffectWaterJunior>()), getCallBack());

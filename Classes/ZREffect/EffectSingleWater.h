@@ -7,6 +7,7 @@ class EffectSingleWater : public BaseEffectManager {
     static EffectSingleWater* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSingleWater() = default;

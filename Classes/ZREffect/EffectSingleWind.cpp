@@ -7,6 +7,10 @@ EffectSingleWind* EffectSingleWind::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSingleWind::sheets() const {
+    return {"Wind_1"};
+}
+
 engine::FiniteTimeAction* EffectSingleWind::effectDefinition() {
     return engine::Sequence::create(call(&EffectSingleWind::animation),
                                     wait(timeOf<EffectWindMedium>() + 0.2f), getCallBack());

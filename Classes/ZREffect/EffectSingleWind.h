@@ -7,6 +7,7 @@ class EffectSingleWind : public BaseEffectManager {
     static EffectSingleWind* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSingleWind() = default;

@@ -10,6 +10,10 @@ EffectSowardBurst* EffectSowardBurst::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSowardBurst::sheets() const {
+    return {"sword", "Water_2"};
+}
+
 engine::FiniteTimeAction* EffectSowardBurst::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectSowardBurst::animation1), wait(timeOf<EffectSowrd>() * slowFactor_),

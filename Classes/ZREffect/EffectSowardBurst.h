@@ -7,6 +7,7 @@ class EffectSowardBurst : public BaseEffectManager {
     static EffectSowardBurst* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSowardBurst() = default;

@@ -10,6 +10,10 @@ EffectSwordsRain* EffectSwordsRain::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectSwordsRain::sheets() const {
+    return {"sword", "Water_2"};
+}
+
 engine::FiniteTimeAction* EffectSwordsRain::effectDefinition() {
     batch_ = addBatchOf(EffectSowrd::create());
     return engine::Sequence::create(

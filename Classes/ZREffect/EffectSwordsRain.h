@@ -11,6 +11,7 @@ class EffectSwordsRain : public BaseEffectManager {
     static EffectSwordsRain* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectSwordsRain() = default;

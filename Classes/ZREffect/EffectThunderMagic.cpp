@@ -9,6 +9,10 @@ EffectThunderMagic* EffectThunderMagic::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectThunderMagic::sheets() const {
+    return {"magicCircle", "thunder", "mokusei"};
+}
+
 engine::FiniteTimeAction* EffectThunderMagic::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectThunderMagic::animation1), wait(timeOf<EffectMagicCircle>() - 0.25f),

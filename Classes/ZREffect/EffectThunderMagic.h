@@ -7,6 +7,7 @@ class EffectThunderMagic : public BaseEffectManager {
     static EffectThunderMagic* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectThunderMagic() = default;

@@ -8,6 +8,10 @@ EffectTornado* EffectTornado::create() {
     return engine::finishCreate(effect, effect->init());
 }
 
+std::vector<std::string> EffectTornado::sheets() const {
+    return {"Wind_0", "Wind_1"};
+}
+
 engine::FiniteTimeAction* EffectTornado::effectDefinition() {
     return engine::Sequence::create(
         call(&EffectTornado::animation1), wait(timeOf<EffectWindJunior>()),

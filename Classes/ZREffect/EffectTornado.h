@@ -7,6 +7,7 @@ class EffectTornado : public BaseEffectManager {
     static EffectTornado* create();
 
     engine::FiniteTimeAction* effectDefinition() override;
+    std::vector<std::string> sheets() const override;
 
   protected:
     EffectTornado() = default;

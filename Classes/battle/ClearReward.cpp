@@ -6,7 +6,6 @@
 #include "GameModel.h"
 #include "MainScene.h"
 #include "ZelkTransaction.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
 
     ZelkTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen()) {
-        engine::log("ClearReward: the clear of area %d stage %d is not stored", area, stage);
         reward.level = GameModel::getPPValue("Level");
         return reward;
     }
@@ -71,9 +69,7 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
     }
     reward.stored = transaction.commit();
     if (!reward.stored) {
-        engine::log("ClearReward: the clear of area %d stage %d could not be committed", area,
-                    stage);
-        // Nothing was stored, so nothing new is announced.
+        // Nothing was stored, so nothing new is announced; the result box says so.
         reward.level = GameModel::getPPValue("Level");
         reward.levelUp = reward.stageUnlocked = reward.areaUnlocked = false;
     }

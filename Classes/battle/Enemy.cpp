@@ -29,6 +29,10 @@ Enemy* Enemy::create(EnemyData* data) {
     return engine::finishCreate(enemy, enemy->init(data));
 }
 
+std::string Enemy::sheetOfArea(int area) {
+    return "Enemy_" + std::to_string(area + 1) + ".plist";
+}
+
 bool Enemy::init(EnemyData* data) {
     if (!engine::Node::init())
         return false;
@@ -44,7 +48,9 @@ bool Enemy::init(EnemyData* data) {
     isAtack_ = false;
     std::string frameName = "Enemy_" + std::to_string(data->getArea() + 1) + "_" +
                             std::to_string(data->getType() + 1) + ".png";
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().spriteFrameByName(frameName);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    frames.addSpriteFramesWithFile(sheetOfArea(data->getArea()));
+    engine::SpriteFrame* frame = frames.spriteFrameByName(frameName);
     if (!frame) {
         engine::log("Enemy: no frame %s for type %d of area %d", frameName.c_str(), data->getType(),
                     data->getArea());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "NodeState.h"
 #include "engine/scene/Node.h"
@@ -20,8 +21,11 @@ class Enemy : public engine::Node, public NodeState {
     static constexpr int kChildZOrder = 4;
     static constexpr uint8_t kHitOpacity = 155;
 
-    // Null, with a log line, for a missing record or a record whose picture is not loaded.
+    // Null, with a log line, for a missing record or one whose area's sheet lacks its picture.
     static Enemy* create(EnemyData* data);
+    // The sheet of an area's monsters ("Enemy_1.plist" for area 0), loaded by the first
+    // monster of that area that is made.
+    static std::string sheetOfArea(int area);
     virtual bool init(EnemyData* data);
 
     virtual int getHitPoint() { return hitPoint_; }

@@ -33,17 +33,23 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
 namespace {
 
+// The area whose pictures the caches hold besides what is shown; -1 before the first battle.
+int areaOfLastBattle = -1;
+
 constexpr int kEndlessBackground = 19;
 constexpr int kEndlessWaveLabel = 777;
 constexpr int kEndlessEnemyType = 5;
 constexpr float kPartyX[] = {0.35f, 0.65f, 0.2f, 0.8f};
-constexpr float kFigureY = 0.585f;
+// High enough that the figures' level labels stand clear of the mark bar's top edge.
+constexpr float kFigureY = 0.6f;
 constexpr float kEnemyY = 0.73f;
 constexpr float kEnemyGrowTime = 0.3f;
 constexpr uint8_t kPressedOpacity = 155;
@@ -89,10 +95,23 @@ bool MainScene::init(int area, int stage) {
     } else {
         maxWave_ = GameModel::getStageDataWave(area, stage);
     }
+    letGoOfOtherAreas();
     addField();
     adventEnemy();
     addParty();
+    preloadSpellSheets();
     return true;
+}
+
+void MainScene::letGoOfOtherAreas() {
+    if (areaNum_ == areaOfLastBattle)
+        return;
+    areaOfLastBattle = areaNum_;
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
+    for (int area = 0; area <= kLastArea; ++area)
+        if (area != areaNum_)
+            frames.removeSpriteFramesFromFile(Enemy::sheetOfArea(area));
+    engine::TextureCache::instance().removeUnusedTextures();
 }
 
 void MainScene::addField() {
@@ -112,7 +131,7 @@ void MainScene::addField() {
     if (StageBar* bar = StageBar::create()) {
         bar->setPosition(window.width * 0.42f,
                          window.height - bar->getContentSize().height * 0.65f);
-        addChild(bar, kFieldZOrder, kStageBarTag);
+        addChild(bar, kStageBarZOrder, kStageBarTag);
         bar->setStage(areaNum_ + 1, stageNum_ + 1);
         // The bar is this scene's child, so it never counts for a battle that has gone.
         bar->setGoldCountedCallBack([this] { playerAtack(); });
@@ -124,6 +143,8 @@ void MainScene::addField() {
         const engine::Size size = pause->getContentSize();
         pause->setPosition(window.width - size.width * 0.5f, window.height - size.height * 0.5f);
         pause->setTag(kPauseItemTag);
+        // Escape pauses; the phone's back key still does nothing in a battle.
+        pause->setKeyShortcut(engine::KeyShortcut::Back);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(pause);

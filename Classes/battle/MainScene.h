@@ -46,6 +46,8 @@ class MainScene : public engine::Layer, public NodeState {
     // themselves stand clear of it.
     static constexpr int kFigureZOrder = 6;
     static constexpr int kFeverZOrder = 4;
+    // Over the fever overlay, whose glowing frame would cut into its texts.
+    static constexpr int kStageBarZOrder = 5;
     static constexpr int kSlotMarkBarZOrder = 5;
     static constexpr int kPauseMenuZOrder = 6;
     static constexpr int kSlotAreaZOrder = 7;
@@ -109,6 +111,8 @@ class MainScene : public engine::Layer, public NodeState {
     void recoverEffect(engine::Node* node, engine::Ref* count);
     void goldEffect(engine::Node* node, engine::Ref* count);
     void singleEnemyEffectIn(Enemy* enemy, kComboEffects kind);
+    // Decodes the attack spells' sheets now, so that no first cast stalls its frame.
+    static void preloadSpellSheets();
     void singleEnemyReciveAtack(engine::Node* node, engine::Ref* enemy);
     void allEnemyEffectIn(int64_t damage, kComboEffects kind);
     void allEnemyReciveAtack();
@@ -124,8 +128,12 @@ class MainScene : public engine::Layer, public NodeState {
     virtual void gameClear();
     virtual void gameOver();
     void continueGame();
+    // The continue question's cancel: says the battle and its gold are lost, then the menu.
+    void giveUp();
     void tutorialResumeGame();
     void buyJewel();
+    // After the third loss in a row on a stage: replaying a cleared one makes stronger.
+    void suggestReplay();
     void endGame();
     void pauseGame();
     void resumeGame();
@@ -146,6 +154,10 @@ class MainScene : public engine::Layer, public NodeState {
     MainScene() = default;
 
   private:
+    // A battle in another area than the last one lets go of the pictures nothing shows (the
+    // last area's backdrop, the menu's strips) and of other areas' monsters; battles of one
+    // area one after another decode nothing again.
+    void letGoOfOtherAreas();
     void addField();
     void addParty();
     void magicAttack(int kind, engine::Ref* count);

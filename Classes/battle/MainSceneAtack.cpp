@@ -215,6 +215,13 @@ void MainScene::goldEffect(engine::Node*, engine::Ref* count) {
         later(kNextKindDelay, &MainScene::playerAtack);
 }
 
+void MainScene::preloadSpellSheets() {
+    for (kComboEffects kind : kSingleEffect)
+        EffectManager::preloadComboEffect(kind);
+    for (kComboEffects kind : kAllEffect)
+        EffectManager::preloadComboEffect(kind);
+}
+
 void MainScene::singleEnemyEffectIn(Enemy* enemy, kComboEffects kind) {
     enemy->receiveDamagePre();
     engine::FiniteTimeAction* end =

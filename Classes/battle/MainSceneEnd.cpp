@@ -12,6 +12,7 @@
 #include "PauseLayer.h"
 #include "Player.h"
 #include "PurchaseLayer.h"
+#include "ReplayHint.h"
 #include "ResultLayer.h"
 #include "StageBar.h"
 #include "engine/action/CallFunc.h"
@@ -24,7 +25,9 @@
 
 namespace {
 
-constexpr float kResultDelay = 1.2f;
+// The box grows in this soon after the last monster has gone (0.75 s after it falls), so
+// it is in view about 1.5 s after the last blow.
+constexpr float kResultDelay = 0.4f;
 
 }  // namespace
 
@@ -38,6 +41,8 @@ void MainScene::gameClear() {
     }
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);
     setBattleTouchEnabled(false);
+    if (!isEndless_)
+        ReplayHint::recordClear(areaNum_, stageNum_);
     auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
     ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, bar ? bar->getGold() : 0);
     if (!result) {
@@ -65,16 +70,31 @@ void MainScene::gameOver() {
         game->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
                         LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
     } else {
+        const long long jewels = static_cast<long long>(GameModel::getPPValue("Jewel"));
         const std::string text =
-            engine::String::createWithFormat("%s\n%s %lld %s ",
-                                             LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
-                                             LocalizedString("ALERT_GAME_CONTINUE_PRE", ""),
-                                             static_cast<long long>(GameModel::getPPValue("Jewel")),
-                                             LocalizedString("ALERT_GAME_CONTINUE_SUF", ""))
+            engine::String::createWithFormat(
+                "%s\n%s %lld %s ", LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
+                LocalizedString("ALERT_GAME_CONTINUE_PRE", ""), jewels,
+                LocalizedString(
+                    jewels == 1 ? "ALERT_GAME_CONTINUE_SUF_ONE" : "ALERT_GAME_CONTINUE_SUF", ""))
                 ->getString();
-        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::endGame),
+        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::giveUp),
                         this, text, alertTypeOkCancel);
     }
+}
+
+void MainScene::giveUp() {
+    // Said before the menu: the battle is over and the stage bar's gold does not come along.
+    std::string text = LocalizedString("ALERT_GAME_LOST", "");
+    auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
+    if (const long long gold = bar ? bar->getGold() : 0; gold > 0)
+        text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
+                std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
+    // The third loss in a row on a stage then suggests replaying a cleared one.
+    const bool suggest = ReplayHint::recordDefeat(areaNum_, stageNum_);
+    GameController::sharedInstance()->showAlert(
+        alertCallback(suggest ? &MainScene::suggestReplay : &MainScene::endGame), nullptr, this,
+        text, alertTypeOk);
 }
 
 void MainScene::continueGame() {
@@ -116,6 +136,12 @@ void MainScene::buyJewel() {
     }
 }
 
+void MainScene::suggestReplay() {
+    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
+                                                LocalizedString("ALERT_REPLAY_HINT", ""),
+                                                alertTypeOk);
+}
+
 void MainScene::endGame() {
     if (isEndless_) {
         GameController::sharedInstance()->postScore(
@@ -124,8 +150,25 @@ void MainScene::endGame() {
     engine::Director::instance().replaceScene(MenuScene::scene());
 }
 
+namespace {
+
+// Stops or restarts the actions and schedules of a subtree, so what moves stands still
+// and later goes on from where it stood.
+void setSubtreeFrozen(engine::Node* node, bool frozen) {
+    if (frozen)
+        node->pauseSchedulerAndActions();
+    else
+        node->resumeSchedulerAndActions();
+    for (engine::Node* child : node->getChildren())
+        setSubtreeFrozen(child, frozen);
+}
+
+}  // namespace
+
 void MainScene::pauseGame() {
     setBattleTouchEnabled(false);
+    // Reels, figures, effects and the turn's timers all stand still behind the pause box.
+    setSubtreeFrozen(this, true);
     if (PauseLayer* pause = PauseLayer::create()) {
         pause->setPosition(0, 0);
         addChild(pause, kOverlayZOrder, kPauseLayerTag);
@@ -140,4 +183,5 @@ void MainScene::pressBtn(engine::Ref*) {
 void MainScene::resumeGame() {
     setBattleTouchEnabled(true);
     removeChildByTag(kPauseLayerTag, true);
+    setSubtreeFrozen(this, false);
 }

@@ -19,9 +19,12 @@ constexpr int kExtraFeverSpins = 4;
 constexpr float kNextSpinDelay = 0.4f;
 constexpr float kAfterFeverDelay = 0.3f;
 constexpr float kClearAfterFeverDelay = 0.8f;
-constexpr float kCounterY = 0.8f;
-constexpr float kCounterWidth = 200;
-constexpr float kCounterScale = 2.0f;
+// The centre of the overlay's counter tab, beside "FEVER!" and above the monsters'
+// hit-point bars: (515, 128) pixels from the picture's top left.
+constexpr float kCounterX = 257.5f;
+constexpr float kCounterFromTop = 64;
+constexpr float kCounterWidth = 82;
+constexpr float kCounterScale = 1.2f;
 
 }  // namespace
 
@@ -41,7 +44,7 @@ void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
     }
     if (ScaleLabelBMFont* counter =
             ScaleLabelBMFont::create("", "LevelUp.fnt", kCounterWidth, kCounterScale)) {
-        counter->setPosition(window.width * 0.5f, window.height * kCounterY);
+        counter->setPosition(kCounterX, window.height - kCounterFromTop);
         addChild(counter, kFeverZOrder, kFeverCounterTag);
     }
     showFeverCounter();

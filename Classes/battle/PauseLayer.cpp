@@ -73,9 +73,11 @@ bool PauseLayer::init() {
     addButton(menu, "AlertViewBtn.png", &PauseLayer::pressGameEndBtn,
               engine::Point(window.width * 0.25f, window.height * 0.41f), "PAUSE_GAME_END",
               kGameEndLabelTag, 0.5f);
-    addButton(menu, "AlertViewBtn.png", &PauseLayer::pressResumeGameBtn,
-              engine::Point(window.width * 0.75f, window.height * 0.41f), "PAUSE_GAME_RESUME",
-              kResumeLabelTag, 0.5f);
+    if (auto* resume = dynamic_cast<engine::MenuItem*>(
+            addButton(menu, "AlertViewBtn.png", &PauseLayer::pressResumeGameBtn,
+                      engine::Point(window.width * 0.75f, window.height * 0.41f),
+                      "PAUSE_GAME_RESUME", kResumeLabelTag, 0.5f)))
+        resume->setKeyShortcut(engine::KeyShortcut::Back);
     engine::Node* tweet = addButton(menu, "Box_TweetBtn.png", &PauseLayer::pressTweetBtn,
                                     engine::Point(window.width * 0.5f, window.height * 0.53f),
                                     "PAUSE_TWEET", kTweetLabelTag, kTweetLabelX);

@@ -9,6 +9,7 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "ScaleLabelBMFont.h"
+#include "engine/action/CallFunc.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
@@ -33,6 +34,9 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         return false;
     setScale(0);
     const ClearReward reward = ClearReward::store(area, stage, gold);
+    stored_ = reward.stored;
+    area_ = area;
+    stage_ = stage;
     GameController* game = GameController::sharedInstance();
     game->postScore(reward.level + 1, GameConfig::instance().getString("leaderboardLevelId"));
 
@@ -69,9 +73,12 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         ScaleLabelBMFont::addTo(ok, "OK", "LevelUp.fnt", item.width, 1.5f,
                                 engine::Point(item.width * 0.5f, item.height * 0.46f), 0, false);
         ok->setPosition(at(0.5f, 0.15f));
+        ok->setKeyShortcut(engine::KeyShortcut::Confirm);
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addChild(ok);
+        // Off until the box has grown into view: an unseen button takes no taps.
+        menu->setEnabled(false);
         box->addChild(menu, 1, kMenuTag);
     }
     if (!reward.levelUp && !reward.stageUnlocked && !reward.areaUnlocked)
@@ -81,7 +88,19 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 
 void ResultLayer::show() {
     runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
-                                       engine::ScaleTo::create(kGrowStep, 1.0f)));
+                                       engine::ScaleTo::create(kGrowStep, 1.0f),
+                                       engine::CallFunc::create(this, &ResultLayer::takeTaps)));
+}
+
+void ResultLayer::takeTaps() {
+    engine::Node* box = getChildByTag(kBoxTag);
+    if (auto* menu = dynamic_cast<engine::Menu*>(box ? box->getChildByTag(kMenuTag) : nullptr))
+        menu->setEnabled(true);
+    // Over the box at its full size, so that the alert is placed and sized as everywhere.
+    if (!stored_)
+        GameController::sharedInstance()->showSaveFailedAlert(
+            this,
+            "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

@@ -5,7 +5,8 @@
 #include "engine/scene/Layer.h"
 
 // The result box of a clear. Building it stores the clear (ClearReward); it starts
-// invisible, grows in with show(), and its OK returns to the menu.
+// invisible, grows in with show(), and its OK returns to the menu. A clear the store
+// refused keeps the box (what the battle earned) and says over it that it was not saved.
 class ResultLayer : public engine::Layer {
   public:
     static constexpr int kBoxTag = 2;
@@ -22,10 +23,22 @@ class ResultLayer : public engine::Layer {
     using engine::Layer::init;
     virtual bool init(int area, int stage, long long gold);
 
+    // Grows the box into view, then lets its button take taps.
     void show();
     void pressBtn(engine::Ref* sender);
     void onExit() override;
 
+    // False when the store refused the clear.
+    bool isStored() const { return stored_; }
+
   protected:
     ResultLayer() = default;
+
+  private:
+    // Once the box has grown: its OK takes taps, and a clear that was not stored says so.
+    void takeTaps();
+
+    bool stored_ = false;
+    int area_ = 0;
+    int stage_ = 0;
 };

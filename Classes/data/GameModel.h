@@ -22,6 +22,8 @@ class GameModel {
   public:
     // The one database file every table manager works on, in the writable directory.
     static constexpr const char* kDatabaseFileName = "new.db";
+    // The file's format number (SQLite's user_version), written at each start.
+    static constexpr int kDatabaseFormatVersion = 1;
 
     GameModel() = delete;
 
@@ -75,8 +77,10 @@ class GameModel {
     static void setPresentFlag(const std::string& presentId);
 
     // The first step of the data start-up: checks the database file once (see
-    // ZelkBaseManager::checkIntegrity); a damaged file is replaced by a fresh one.
-    static void checkDatabase();
+    // ZelkBaseManager::checkIntegrity; a damaged file is replaced by a fresh one), then
+    // makes sure it holds what the game needs (importMasterData). False, with one log line,
+    // when the store cannot be written: the game must not start on it.
+    static bool checkDatabase();
 
     // Rewards. The jewels, the flag that stops a second payment and the claim that asked for
     // the reward (ClaimBook) are written in one transaction, so a reward is paid whole and
@@ -97,13 +101,13 @@ class GameModel {
     // Closes a claim the server refused for a reason of its own.
     static bool giveUpClaim(const std::string& kind, const std::string& key);
 
-    // Fills each empty master-data table from its CSV file, in the order EnemyData,
-    // AreaData, StageData, WavaData, PartyData; a table holding any row is left alone
-    // and its file is not read. Each table is written in one transaction, so a start
-    // that dies half-way leaves it empty and the next start imports it whole. This is
-    // the last step of the data start-up, after the sound settings and preloads. A table
-    // none of whose lines could be stored is rolled back, with one log line.
-    static void importMasterData();
+    // In one transaction: makes every missing table, runs "default.sql" once when it made
+    // any, and fills each empty master-data table from its CSV file, in the order
+    // EnemyData, AreaData, StageData, WavaData, PartyData; a table holding any row is left
+    // alone and its file is not read. A start that dies half-way leaves the file as it
+    // was, and the next start does it all. False, with one log line, when the transaction
+    // could not be committed (nothing of it is stored) or the file cannot be written.
+    static bool importMasterData();
     // The lines of a resource file, each an array of its non-empty comma-separated fields.
     static engine::Array* createArrayFromCsv(const std::string& fileName);
     // The same for a file's content.

@@ -1,3 +1,4 @@
+#include "AppToAppManager.h"
 #include "AreaData.h"
 #include "AreaDataManager.h"
 #include "EnemyData.h"
@@ -6,10 +7,13 @@
 #include "PartyData.h"
 #include "PartyDataManager.h"
 #include "PlayerParameterManager.h"
+#include "PresentManager.h"
 #include "StageData.h"
 #include "StageDataManager.h"
 #include "WaveData.h"
 #include "WaveDataManager.h"
+#include "ZelkDatabase.h"
+#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -66,52 +70,87 @@ void fillPartyData(PartyData* record, engine::Array* fields) {
     record->setLevel(integerField(fields, 6));
 }
 
+bool isEmpty(ZelkBaseManager* manager, const char* table) {
+    return manager->sqlPrepare(std::string("select id from ") + table + " limit 1")->empty();
+}
+
 // Field 0 of a line is the author's label; a line needs every field up to the last one read.
+// False once SQLite has given up the transaction (a full disk): the rest would autocommit.
 template <typename Manager, typename Record>
-void importTable(const char* fileName, size_t fieldsPerLine,
-                 void (*fill)(Record*, engine::Array*)) {
+bool importTable(const ZelkTransaction& transaction, const char* table, const char* fileName,
+                 size_t fieldsPerLine, void (*fill)(Record*, engine::Array*)) {
     Manager* manager = Manager::create();
-    if (manager->selectAll()->count() > 0)
-        return;
+    if (!isEmpty(manager, table))
+        return true;
     engine::Array* lines = GameModel::createArrayFromCsv(fileName);
-    if (lines->empty() || !manager->beginTransaction())
-        return;
     // One record serves every line; each save inserts a new row.
     Record* record = Record::create();
+    bool stored = false;
     for (engine::Ref* line : *lines) {
-        // SQLite drops the transaction by itself on a full disk; stop rather than autocommit.
-        if (!manager->isInTransaction())
-            break;
+        if (!transaction.isOpen())
+            return false;
         auto* fields = dynamic_cast<engine::Array*>(line);
         if (!fields || fields->count() < fieldsPerLine)
             continue;
         fill(record, fields);
-        manager->save(record);
+        stored = manager->save(record)->getId() != 0 || stored;
     }
-    // A table left empty would commit just as well, and no one would know why.
-    if (manager->isInTransaction() && manager->selectAll()->count() == 0) {
-        manager->rollbackTransaction();
+    if (!stored && !lines->empty())
         engine::log("GameModel: no line of %s could be stored; the next start tries again",
                     fileName);
-        return;
-    }
-    if (!manager->commitTransaction())
-        engine::log("GameModel: %s was not imported; its table stays empty until the next start",
-                    fileName);
+    return transaction.isOpen();
+}
+
+// The tables that are not master data: made in the same transaction, so that the seed
+// script runs once, after all of them exist.
+void makeTheOtherTables() {
+    PlayerParameterManager::create();
+    AppToAppManager::create();
+    PresentManager::create();
+}
+
+std::string databasePath() {
+    return engine::FileUtils::instance().getWritablePath() + GameModel::kDatabaseFileName;
+}
+
+bool storeStartUpData(const ZelkTransaction& transaction) {
+    // A commit that writes the file's format number proves the file writable at each start.
+    if (!ZelkDatabase::setFormatVersion(databasePath(), GameModel::kDatabaseFormatVersion))
+        return false;
+    makeTheOtherTables();
+    return importTable<EnemyDataManager>(transaction, "EnemyData", "EnemyData.csv", 7,
+                                         fillEnemyData) &&
+           importTable<AreaDataManager>(transaction, "AreaData", "AreaData.csv", 6, fillAreaData) &&
+           importTable<StageDataManager>(transaction, "StageData", "StageData.csv", 8,
+                                         fillStageData) &&
+           importTable<WaveDataManager>(transaction, "WavaData", "WaveData.csv", 4, fillWaveData) &&
+           importTable<PartyDataManager>(transaction, "PartyData", "PartyData.csv", 7,
+                                         fillPartyData);
 }
 
 }  // namespace
 
-void GameModel::checkDatabase() {
-    PlayerParameterManager::create()->checkIntegrity();
+bool GameModel::checkDatabase() {
+    // A file that cannot be opened at all has had its one line from the check.
+    if (!ZelkDatabase::checkIntegrity(databasePath()) &&
+        !ZelkDatabase::connectionFor(databasePath()))
+        return false;
+    return importMasterData();
 }
 
-void GameModel::importMasterData() {
-    importTable<EnemyDataManager>("EnemyData.csv", 7, fillEnemyData);
-    importTable<AreaDataManager>("AreaData.csv", 6, fillAreaData);
-    importTable<StageDataManager>("StageData.csv", 8, fillStageData);
-    importTable<WaveDataManager>("WaveData.csv", 4, fillWaveData);
-    importTable<PartyDataManager>("PartyData.csv", 7, fillPartyData);
+bool GameModel::importMasterData() {
+    if (!ZelkDatabase::connectionFor(databasePath())) {
+        engine::log("GameModel: %s cannot be opened; nothing can be stored",
+                    databasePath().c_str());
+        return false;
+    }
+    ZelkTransaction transaction(kDatabaseFileName);
+    if (transaction.isOpen() && storeStartUpData(transaction) && transaction.commit())
+        return true;
+    const std::string why = transaction.error().empty() ? "" : " (" + transaction.error() + ")";
+    engine::log("GameModel: %s cannot be written%s; nothing of the start-up was stored",
+                databasePath().c_str(), why.c_str());
+    return false;
 }
 
 engine::Array* GameModel::createArrayFromCsv(const std::string& fileName) {

@@ -40,6 +40,7 @@ const engine::JsonValue& GameConfig::defaults() {
         {"appStoreDetailsUrlFormat", "https://store.kavosta.invalid/details?id=%s"},
         {"reviewUrlIos", "https://store.kavosta.invalid/review/kavosta"},
         {"reviewUrlAndroid", "https://store.kavosta.invalid/details?id=game.kavosta"},
+        {"reviewUrlLinux", "https://www.kavosta.invalid/Kavosta/review?platform=linux"},
         {"leaderboardLevelId", "kavosta.leaderboard.level"},
         {"leaderboardEndlessId", "kavosta.leaderboard.endless"},
         {"makerWebUrl", "https://www.kavosta.invalid/"},
@@ -51,6 +52,7 @@ const engine::JsonValue& GameConfig::defaults() {
         {"sheetServiceEndpoint", ""},
         {"sheetBookId", ""},
         {"desktopInstalledApps", engine::JsonValue::array()},
+        {"desktopStore", "none"},
         {"sandboxStorePrices", engine::JsonValue::object()},
         {"sandboxStoreOutcome", "success"},
     };

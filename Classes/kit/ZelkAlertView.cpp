@@ -23,6 +23,9 @@ constexpr float kMessageScale = 0.9f;
 constexpr float kMinMessageScale = 0.5f;
 constexpr float kMessageScaleStep = 0.05f;
 constexpr float kMessageGap = 4;
+// The glyphs are white inside a brown outline; tinted, the message reads dark on the cream
+// box (a contrast of about 10 : 1) instead of white on it.
+constexpr engine::Color3B kMessageColor{70, 40, 18};
 }  // namespace
 
 ZelkAlertView* ZelkAlertView::create(AlertCallback okCallback, AlertCallback cancelCallback,
@@ -64,18 +67,23 @@ bool ZelkAlertView::init(AlertCallback okCallback, AlertCallback cancelCallback,
     message->setAnchorPoint(engine::Point(0.5f, 1));
     message->setPosition(boxSize.width / 2, boxSize.height * kMessageTop);
     message->setScale(kMessageScale);
+    message->setColor(kMessageColor);
     box->addChild(message);
 
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(0, 0);
+    // The keyboard's shortcuts: Space or Enter for an only button, Escape for CANCEL.
     if (type == alertTypeOk) {
         addButton(menu, "OK", &ZelkAlertView::pressOkBtn,
-                  engine::Point(boxSize.width / 2, boxSize.height * 0.25f), 1.1f);
+                  engine::Point(boxSize.width / 2, boxSize.height * 0.25f), 1.1f,
+                  engine::KeyShortcut::Confirm, false);
     } else {
         addButton(menu, "OK", &ZelkAlertView::pressOkBtn,
-                  engine::Point(boxSize.width * 0.75f, boxSize.height * 0.24f), 1);
+                  engine::Point(boxSize.width * 0.75f, boxSize.height * 0.24f), 1,
+                  engine::KeyShortcut::None, false);
         addButton(menu, "CANCEL", &ZelkAlertView::pressNoBtn,
-                  engine::Point(boxSize.width * 0.25f, boxSize.height * 0.24f), 1);
+                  engine::Point(boxSize.width * 0.25f, boxSize.height * 0.24f), 1,
+                  engine::KeyShortcut::Back, true);
     }
     box->addChild(menu, 1, kMenuTag);
     fitMessage(message, menu, boxSize);
@@ -102,17 +110,24 @@ void ZelkAlertView::fitMessage(engine::LabelBMFont* message, engine::Node* menu,
 
 void ZelkAlertView::addButton(engine::Node* menu, const char* caption,
                               void (ZelkAlertView::*press)(Ref*), engine::Point position,
-                              float scale) {
-    engine::MenuItemImage* button = engine::MenuItemImage::create(
-        "AlertViewBtn.png", "AlertViewBtn.png", this, engine::menuHandler(press));
+                              float scale, engine::KeyShortcut shortcut, bool secondary) {
+    const char* picture = secondary ? "AlertViewBtn_Cancel.png" : "AlertViewBtn.png";
+    engine::MenuItemImage* button =
+        engine::MenuItemImage::create(picture, picture, this, engine::menuHandler(press));
     if (!button)
         return;
     button->getSelectedImage()->setOpacity(kPressedOpacity);
     button->setPosition(position);
     button->setScale(scale);
+    button->setKeyShortcut(shortcut);
     if (engine::LabelBMFont* label = engine::LabelBMFont::create(caption, "LevelUp.fnt")) {
         engine::Size size = button->getContentSize();
         label->setPosition(size.width / 2, size.height / 2);
+        // The secondary choice is quieter: smaller, dark on its cream face.
+        if (secondary) {
+            label->setColor(kMessageColor);
+            label->setScale(0.85f);
+        }
         button->addChild(label);
     }
     menu->addChild(button);

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/KeyShortcut.h"
 
 namespace engine {
 class LabelBMFont;
@@ -50,7 +51,8 @@ class ZelkAlertView : public engine::Layer {
 
   private:
     void addButton(engine::Node* menu, const char* caption, void (ZelkAlertView::*press)(Ref*),
-                   engine::Point position, float scale);
+                   engine::Point position, float scale, engine::KeyShortcut shortcut,
+                   bool secondary);
     void close(AlertCallback callback);
     static void fitMessage(engine::LabelBMFont* message, engine::Node* menu, engine::Size boxSize);
 

@@ -28,8 +28,8 @@ bool ZelkBaseJSONLoader::initWithSheetName(const std::string& sheetName) {
 void ZelkBaseJSONLoader::loadJSON(ZelkJSON*) {}
 
 void ZelkBaseJSONLoader::request() {
-    engine::log("request");
-    engine::log("%s", sheetName_.c_str());
+    engine::logDebug("request");
+    engine::logDebug("%s", sheetName_.c_str());
     GameConfig& config = GameConfig::instance();
     std::string endpoint = config.getString("sheetServiceEndpoint");
     std::string url = endpoint +

@@ -2,15 +2,14 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string_view>
 
 #include "ZelkBaseEntity.h"
+#include "ZelkDatabase.h"
 #include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/core/Clock.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -34,22 +33,6 @@ std::string joined(const std::vector<std::string>& keys, std::string_view suffix
         text += suffix;
     }
     return text;
-}
-
-// True only when SQLite finds damage: a busy or locked file is no reason to move it aside.
-bool failsQuickCheck(sqlite3* db) {
-    sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr);
-    bool damaged = false;
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(statement);
-        if (result == SQLITE_ROW) {
-            const unsigned char* answer = sqlite3_column_text(statement, 0);
-            damaged = !answer || std::string_view(reinterpret_cast<const char*>(answer)) != "ok";
-        }
-    }
-    sqlite3_finalize(statement);
-    return damaged || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
 // SQLite's own quoting: the text in single quotes, each quote inside doubled.
@@ -87,78 +70,18 @@ std::string ZelkBaseManager::getDatabasePath() const {
 
 bool ZelkBaseManager::connectDB() {
     if (holdingConnection_)
-        return true;
-    closeDB();
-    if (sqlite3* shared = ZelkTransaction::connectionFor(getDatabasePath())) {
-        db_ = shared;
-        borrowingConnection_ = true;
-        return true;
-    }
-    if (!openDatabaseFile())
-        return false;
-    if (!isUnreadableDatabase())
-        return true;
-    closeDB();
-    return moveDatabaseAside("is not a readable database") && openDatabaseFile();
+        return db_ != nullptr;
+    db_ = ZelkDatabase::connectionFor(getDatabasePath());
+    return db_ != nullptr;
 }
 
 bool ZelkBaseManager::checkIntegrity() {
-    if (!connectDB()) {
-        engine::log("ZelkBaseManager: %s cannot be opened as a database; nothing is stored",
-                    getDatabasePath().c_str());
-        return false;
-    }
-    const bool damaged = failsQuickCheck(db_);
-    closeDB();
-    return !damaged || !moveDatabaseAside("fails SQLite's quick check");
+    return ZelkDatabase::checkIntegrity(getDatabasePath());
 }
 
 void ZelkBaseManager::closeDB() {
-    if (borrowingConnection_) {
+    if (!holdingConnection_)
         db_ = nullptr;
-        borrowingConnection_ = false;
-        return;
-    }
-    if (holdingConnection_ || !db_)
-        return;
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
-
-bool ZelkBaseManager::openDatabaseFile() {
-    std::string path = getDatabasePath();
-    int result =
-        sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (result == SQLITE_OK)
-        return true;
-    sqlite3_close(db_);
-    db_ = nullptr;
-    return false;
-}
-
-bool ZelkBaseManager::isUnreadableDatabase() {
-    int result = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    return result == SQLITE_NOTADB || result == SQLITE_CORRUPT;
-}
-
-bool ZelkBaseManager::moveDatabaseAside(const char* why) {
-    namespace fs = std::filesystem;
-    std::string path = getDatabasePath();
-    std::string aside = path + ".corrupt-" + std::to_string(engine::Clock::now());
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        engine::log("ZelkBaseManager: %s %s and cannot be moved: %s", path.c_str(), why,
-                    error.message().c_str());
-        return false;
-    }
-    // A journal left beside the old file would be played back into the fresh one.
-    for (const char* companion : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(path + companion, error))
-            fs::rename(path + companion, aside + companion, error);
-    }
-    engine::log("ZelkBaseManager: %s %s; moved aside as %s", path.c_str(), why, aside.c_str());
-    return true;
 }
 
 bool ZelkBaseManager::sqlExec(const std::string& sql, int (*callback)(void*, int, char**, char**)) {
@@ -184,6 +107,20 @@ bool ZelkBaseManager::sqlExecWithValues(const std::string& sql,
     sqlite3_finalize(statement);
     closeDB();
     return result == SQLITE_DONE;
+}
+
+int64_t ZelkBaseManager::insertRow(const std::string& sql, const std::vector<std::string>& values) {
+    if (!connectDB())
+        return 0;
+    sqlite3_stmt* statement = nullptr;
+    int result =
+        sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr);
+    if (result == SQLITE_OK && statement && bindValues(statement, values))
+        result = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    const int64_t id = result == SQLITE_DONE ? sqlite3_last_insert_rowid(db_) : 0;
+    closeDB();
+    return id;
 }
 
 engine::Array* ZelkBaseManager::sqlPrepare(const std::string& sql,
@@ -218,19 +155,14 @@ engine::Array* ZelkBaseManager::sqlPrepare(const std::string& sql,
 }
 
 bool ZelkBaseManager::checkTable() {
-    engine::Array* rows = sqlPrepare(
-        "SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?", {tableName_});
-    auto* first = rows->at<ZelkBaseEntity>(0);
-    if (!first)
-        return false;
-    engine::String* count = first->stringForKey("count(*)");
-    return count && count->intValue() != 0;
+    return ZelkDatabase::hasTable(getDatabasePath(), tableName_);
 }
 
 bool ZelkBaseManager::createTableWithTableSetting(const std::string& columns) {
     if (!sqlExec("create table " + tableName_ + " ( id integer primary key autoincrement, " +
                  columns + " )"))
         return false;
+    ZelkDatabase::tableCreated(getDatabasePath(), tableName_);
     return addColumn();
 }
 
@@ -247,24 +179,18 @@ bool ZelkBaseManager::addColumnWithArray(engine::Array* columns) {
 }
 
 bool ZelkBaseManager::runSQLFile(const std::string& fileName) {
-    std::string script = engine::FileUtils::instance().getStringFromFile(fileName);
-    size_t start = 0;
-    while (start < script.size()) {
-        size_t end = script.find('\n', start);
-        if (end == std::string::npos)
-            end = script.size();
-        std::string line = script.substr(start, end - start);
-        if (line.find(';') != std::string::npos)
-            sqlExec(line);
-        start = end + 1;
-    }
+    const std::string script = engine::FileUtils::instance().getStringFromFile(fileName);
+    if (!ZelkTransaction::deferScript(getDatabasePath(), fileName, script))
+        ZelkDatabase::runEachLine(getDatabasePath(), script);
     return true;
 }
 
 bool ZelkBaseManager::deleteTable() {
-    return sqlExec("DROP TABLE '" + tableName_ + "'");
+    if (!sqlExec("DROP TABLE '" + tableName_ + "'"))
+        return false;
+    ZelkDatabase::tableDropped(getDatabasePath(), tableName_);
+    return true;
 }
-
 std::string ZelkBaseManager::createWhereFromEntity(ZelkBaseEntity* record) {
     if (!record)
         return {};
@@ -304,10 +230,14 @@ ZelkBaseEntity* ZelkBaseManager::saveAllowingRetries(ZelkBaseEntity* record, int
     const std::vector<std::string>& keys = record->allKeys();
     std::vector<std::string> values = valuesOf(record);
     std::vector<std::string> placeholders(keys.size(), "?");
-    if (sqlExecWithValues("insert into " + tableName_ + " (" + joined(keys, "", ", ") +
-                              ") values (" + joined(placeholders, "", ", ") + ")",
-                          values)) {
-        return dynamic_cast<ZelkBaseEntity*>(selectWithEntity(record)->lastObject());
+    if (int64_t id = insertRow("insert into " + tableName_ + " (" + joined(keys, "", ", ") +
+                                   ") values (" + joined(placeholders, "", ", ") + ")",
+                               values)) {
+        ZelkBaseEntity* stored = createRecord();
+        for (size_t i = 0; i < keys.size(); ++i)
+            stored->setObject(engine::String::create(values[i]), keys[i]);
+        stored->setObject(engine::String::create(std::to_string(id)), "id");
+        return stored;
     }
     if (int id = record->getId(); id != 0) {
         values.push_back(std::to_string(id));
@@ -340,7 +270,8 @@ bool ZelkBaseManager::deleteWithEntity(ZelkBaseEntity* record) {
 bool ZelkBaseManager::beginTransaction() {
     if (holdingConnection_ || ZelkTransaction::connectionFor(getDatabasePath()) || !connectDB())
         return false;
-    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(db_) ||
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
         closeDB();
         return false;
     }
@@ -351,10 +282,7 @@ bool ZelkBaseManager::beginTransaction() {
 bool ZelkBaseManager::commitTransaction() {
     if (!holdingConnection_)
         return false;
-    bool committed =
-        isInTransaction() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!committed)
-        rollbackTransaction();
+    const bool committed = ZelkDatabase::commit(getDatabasePath());
     holdingConnection_ = false;
     closeDB();
     return committed;
@@ -363,8 +291,7 @@ bool ZelkBaseManager::commitTransaction() {
 void ZelkBaseManager::rollbackTransaction() {
     if (!holdingConnection_)
         return;
-    if (!sqlite3_get_autocommit(db_))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    ZelkDatabase::rollback(getDatabasePath());
     holdingConnection_ = false;
     closeDB();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,9 @@ struct sqlite3;
 class ZelkBaseEntity;
 
 // The manager of one table of the database file in the writable directory. Every
-// operation opens the file, does its work and closes it again, except inside a
-// transaction, which keeps one connection until it is committed or rolled back, and inside
-// a ZelkTransaction scope on the file, whose connection every operation then uses.
+// operation works on the file's one connection of the process (ZelkDatabase) and commits
+// before it returns, except inside a transaction (the manager's own, or a ZelkTransaction
+// scope on the file), whose changes land together at its commit.
 // Values reach SQLite as bound parameters; only identifiers (table and column names,
 // which come from the code) are part of the SQL text. The one exception is the clause
 // createWhereFromEntity hands out, whose values are quoted literals.
@@ -29,9 +30,11 @@ class ZelkBaseManager : public engine::Ref {
     virtual bool addColumn() { return true; }
     virtual bool runAfterCreateTableOnce() { return true; }
 
-    // True when SQLite opened the file. A file SQLite cannot read as a database is moved
-    // aside as "<name>.corrupt-<unix time>" and a fresh one is opened in its place.
+    // True when the file's connection is open (opened now if need be). A file SQLite cannot
+    // read as a database is moved aside as "<name>.corrupt-<unix time>" and a fresh one is
+    // opened in its place.
     bool connectDB();
+    // Lets go of the connection; it stays open for the next operation.
     void closeDB();
     // Runs SQLite's quick check over the whole file (the start-up does, once): a file whose
     // schema reads but whose data is damaged is moved aside like an unreadable one, so the
@@ -52,6 +55,7 @@ class ZelkBaseManager : public engine::Ref {
     // Null elements end the list; failures are ignored. Always true.
     bool addColumnWithArray(engine::Array* columns);
     // Runs each line of the resource file that holds a semicolon; failing lines are skipped.
+    // Inside a ZelkTransaction scope the file runs once, at the scope's commit.
     bool runSQLFile(const std::string& fileName);
     bool deleteTable();
 
@@ -62,7 +66,8 @@ class ZelkBaseManager : public engine::Ref {
     engine::Array* selectWithWhere(const std::string& where);
     // The rows whose columns equal every value of the pattern; none for an empty pattern.
     engine::Array* selectWithEntity(ZelkBaseEntity* record);
-    // Inserts the record and returns the stored row with its "id"; when the insert fails
+    // Inserts the record and returns a record of its values with the new row's "id"
+    // (SQLite's row id, not read back); when the insert fails
     // on a record with an id, updates that row and returns the record passed in.
     ZelkBaseEntity* save(ZelkBaseEntity* record);
     bool deleteAll();
@@ -93,9 +98,8 @@ class ZelkBaseManager : public engine::Ref {
 
     // The writable directory followed by the database file name.
     std::string getDatabasePath() const;
-    bool openDatabaseFile();
-    bool isUnreadableDatabase();
-    bool moveDatabaseAside(const char* why);
+    // The new row's id, or 0 when the insert failed.
+    int64_t insertRow(const std::string& sql, const std::vector<std::string>& values);
     ZelkBaseEntity* saveAllowingRetries(ZelkBaseEntity* record, int retriesLeft);
     static std::vector<std::string> valuesOf(ZelkBaseEntity* record);
     // "key = ? AND ..." over the record's keys; valuesOf(record) binds to it.
@@ -104,7 +108,6 @@ class ZelkBaseManager : public engine::Ref {
     std::string databaseFileName_ = "default.db";
     std::string tableName_;
     sqlite3* db_ = nullptr;
+    // This manager began the connection's open transaction (beginTransaction).
     bool holdingConnection_ = false;
-    // db_ is the open ZelkTransaction's connection, which this manager never closes.
-    bool borrowingConnection_ = false;
 };

@@ -20,7 +20,7 @@ ZelkJSON* ZelkJSON::createWithJson(const nlohmann::json* node) {
 
 ZelkJSON* ZelkJSON::createWithChar(std::string_view text) {
     std::string copy(text);
-    engine::log("%s", copy.c_str());
+    engine::logDebug("%s", copy.c_str());
     std::shared_ptr<nlohmann::json> tree;
     if (std::optional<engine::JsonValue> parsed = engine::Json::parse(copy))
         tree = std::make_shared<nlohmann::json>(std::move(*parsed));

@@ -121,7 +121,7 @@ engine::String* ZelkNetworking::createPostString(engine::Dictionary* params) {
 
 std::vector<std::string> ZelkNetworking::sessionHeader(std::vector<std::string> headers) {
     std::string userId = engine::SettingsStore::instance().getStringForKey("user_id");
-    engine::log("user_id %s", userId.c_str());
+    engine::logDebug("user_id %s", userId.c_str());
     return headers;
 }
 
@@ -173,7 +173,7 @@ void ZelkNetworking::send(const std::string& url, HttpRequestType type, engine::
 
     if (url.empty() || !isAllowedUrl(url)) {
         if (url.empty())
-            engine::log("ZelkNetworking: offline, nothing sent");
+            engine::logDebug("ZelkNetworking: offline, nothing sent");
         else
             engine::log("ZelkNetworking: refused to send to %s", url.c_str());
         engine::MainThreadQueue::instance().post([deliver] { deliver(nullptr, nullptr); });
@@ -187,7 +187,7 @@ void ZelkNetworking::send(const std::string& url, HttpRequestType type, engine::
     if (gameRequest) {
         request->setHeaders(createHeader());
         engine::String* body = createPostString(withStandardParameters(params));
-        engine::log("%s", body->getCString());
+        engine::logDebug("%s", body->getCString());
         request->setRequestData(body->getCString(), body->length());
     }
     request->setResponseCallback(deliver);

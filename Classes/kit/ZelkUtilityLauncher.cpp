@@ -9,6 +9,12 @@ std::string ZelkUtilityLauncher::getAppVersion() {
         .asString();
 }
 
+std::string ZelkUtilityLauncher::getStoreKind() {
+    return ZelkPlatformClasses::call(ZelkPlatformClasses::kUtility, "getStoreKind",
+                                     "()Ljava/lang/String;")
+        .asString();
+}
+
 std::string ZelkUtilityLauncher::getCachesPath() {
     return engine::FileUtils::instance().getWritablePath();
 }

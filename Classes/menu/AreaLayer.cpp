@@ -22,6 +22,7 @@ constexpr float kTopMargin = 70;
 constexpr float kBattleDelay = 0.5f;
 constexpr int kEndlessSevens = 3;
 constexpr float kSevenScale = 0.7f;
+constexpr float kEndlessMargin = 10;
 
 }  // namespace
 
@@ -55,11 +56,7 @@ engine::Node* AreaLayer::createEndlessBtn() {
         return nullptr;
     button->setTag(kEndlessTag);
     engine::Size size = button->getContentSize();
-    if (ScaleLabelBMFont* label =
-            ScaleLabelBMFont::create(LocalizedString("STAGE_ENDLESS", ""), "LevelUp.fnt", 260, 1)) {
-        label->setPosition(size.width / 2, size.height / 2);
-        button->addChild(label, 1);
-    }
+    float sevensRight = kEndlessMargin;
     for (int k = 0; k < kEndlessSevens; ++k) {
         SlotMark* seven = SlotMark::create(slotMarkSeven, 0);
         if (!seven)
@@ -67,6 +64,15 @@ engine::Node* AreaLayer::createEndlessBtn() {
         seven->setScale(kSevenScale);
         seven->setPosition(20 + k * seven->getContentSize().width / 2, size.height / 2);
         button->addChild(seven, 1);
+        sevensRight = seven->getPositionX() + seven->getContentSize().width * kSevenScale / 2;
+    }
+    // The title fills the room right of the sevens, shrunk to fit rather than under them.
+    const float left = sevensRight + kEndlessMargin;
+    const float right = size.width - kEndlessMargin;
+    if (ScaleLabelBMFont* label = ScaleLabelBMFont::create(LocalizedString("STAGE_ENDLESS", ""),
+                                                           "LevelUp.fnt", right - left, 1)) {
+        label->setPosition((left + right) / 2, size.height / 2);
+        button->addChild(label, 1, kEndlessTitleTag);
     }
     return button;
 }

@@ -7,6 +7,7 @@
 class AreaLayer : public ScrollViewLayer {
   public:
     static constexpr int kEndlessTag = 2;
+    static constexpr int kEndlessTitleTag = 3;
     static constexpr int kArrowTag = 1;
     static constexpr int kLastArea = 19;
     static constexpr int kEndless = 777;

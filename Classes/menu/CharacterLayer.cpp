@@ -9,6 +9,7 @@
 #include "PartyBtn.h"
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ constexpr int kTutorialCompanion = 0;
 constexpr int64_t kTutorialJewel = 1;
 constexpr int64_t kTutorialJewels = 3;
 constexpr int64_t kTutorialGold = 5000;
+constexpr float kTutorialArrowX = 232;
 
 }  // namespace
 
@@ -61,7 +63,10 @@ void CharacterLayer::onEnterTransitionDidFinish() {
 }
 
 void CharacterLayer::tutorialParty() {
-    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 150);
+    // Right of Milo's price line, pointing at the price, which stays in view.
+    addArrow(
+        arrowDirectionLeft,
+        engine::Point(kTutorialArrowX, engine::Director::instance().getWinSize().height - 144));
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
@@ -77,18 +82,33 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<PartyBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= PartyBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int price = button->getPrice();
     if (isTutorial()) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
+        if (!button->levelUp(
+                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}})) {
+            levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
+            return;
+        }
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
-        button->levelUp(
-            {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}});
-    } else if (confirmPrice("Jewel", price, "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL")) {
+        // The purse shows in the counters with the alert that announces it, not before.
+        if (MenuScene* menuScene = MenuScene::running())
+            menuScene->showGift(-kTutorialGold, -kTutorialJewels);
+        return;
+    } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
+        if (!button->levelUp({{"Jewel", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
         GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
                                                      "partyLevelUp use " + std::to_string(price));
-        button->levelUp({{"Jewel", -price}});
+        announceLevelUp("PARTY_LEVELUP");
     } else {
         return;
     }
@@ -97,6 +117,8 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
 }
 
 void CharacterLayer::tutorialEnd() {
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->showGift(0, 0);
     GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
                                                 nullptr, this, LocalizedString("TUTORIAL_END", ""),
                                                 alertTypeOk);

@@ -1,24 +1,60 @@
 #include "HeartRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "GameModel.h"
 #include "engine/core/Clock.h"
 
 namespace {
 
+constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
+
+// Stored times are whatever the file says: the arithmetic saturates instead of wrapping.
+int64_t saturatedAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? kLargest : kSmallest) : sum;
+}
+
+int64_t saturatedSubtract(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? kLargest : kSmallest) : difference;
+}
+
+int storedHearts() {
+    return static_cast<int>(
+        std::clamp<int64_t>(GameModel::getPPValue("Heart"), 0, HeartRules::kMaxHearts));
+}
+
+// The clock was set back when the last heart lies further ahead than the hearts last shown
+// allow (each missing one is at most a period away). Then the count restarts from those
+// hearts, so none is taken away, and refills at the usual pace from now on.
+int64_t recoverTimeAfterAClockChange(int64_t recoverTime, int64_t now) {
+    const int64_t missing = HeartRules::kMaxHearts - storedHearts();
+    const int64_t longest = missing * HeartRules::kSecondsPerHeart;
+    if (recoverTime == 0 || saturatedSubtract(recoverTime, now) <= longest)
+        return recoverTime;
+    const int64_t rebased = missing == 0 ? 0 : saturatedAdd(now, longest);
+    GameModel::setPPValue("RecoverTime", rebased);
+    return rebased;
+}
+
 int64_t secondsToFull() {
-    int64_t recoverTime = GameModel::getPPValue("RecoverTime");
+    const int64_t now = engine::Clock::now();
+    const int64_t recoverTime =
+        recoverTimeAfterAClockChange(GameModel::getPPValue("RecoverTime"), now);
     if (recoverTime == 0)
         return 0;
-    return std::max<int64_t>(0, recoverTime - engine::Clock::now());
+    return std::max<int64_t>(0, saturatedSubtract(recoverTime, now));
 }
 
 }  // namespace
 
 int HeartRules::recount() {
     int64_t remaining = secondsToFull();
-    int64_t missing = (remaining + kSecondsPerHeart - 1) / kSecondsPerHeart;
+    int64_t missing = remaining / kSecondsPerHeart + (remaining % kSecondsPerHeart != 0 ? 1 : 0);
     int hearts = static_cast<int>(kMaxHearts - std::min<int64_t>(missing, kMaxHearts));
     if (GameModel::getPPValue("Heart") != hearts)
         GameModel::setPPValue("Heart", hearts);
@@ -28,11 +64,14 @@ int HeartRules::recount() {
 }
 
 bool HeartRules::spend() {
-    if (recount() == 0)
+    const int hearts = recount();
+    if (hearts == 0)
         return false;
+    // The hearts first: the time pushed a period further then stays within what they allow.
+    GameModel::setPPValue("Heart", hearts - 1);
     int64_t recoverTime = GameModel::getPPValue("RecoverTime");
-    GameModel::setPPValue("RecoverTime",
-                          std::max(recoverTime, engine::Clock::now()) + kSecondsPerHeart);
+    GameModel::setPPValue(
+        "RecoverTime", saturatedAdd(std::max(recoverTime, engine::Clock::now()), kSecondsPerHeart));
     recount();
     return true;
 }

@@ -5,7 +5,9 @@
 // The stamina a battle start costs. The whole state is "RecoverTime", the moment the last
 // missing heart is back, so hearts also come back while the game is closed; "Heart" is
 // always recomputed from it, never counted up, so ticks that share a wall-clock second
-// (or a clock that stands still) cannot give a heart twice.
+// (or a clock that stands still) cannot give a heart twice. A clock set back (a last heart
+// further ahead than the stored hearts allow) keeps the hearts stored and restarts their
+// count from now; a clock set forward refills them. Stored times saturate, never wrap.
 class HeartRules {
   public:
     static constexpr int kMaxHearts = 5;

@@ -22,8 +22,13 @@ constexpr uint8_t kDimmerOpacity = 100;
 constexpr float kEditBoxWidth = 160;
 constexpr float kEditBoxHeight = 30;
 constexpr float kFontSize = 16;
-constexpr float kSendY = 170;
-constexpr float kCloseY = 90;
+// Offsets from the panel's centre, which stands at kFrameY of the window: everything the
+// dialog holds sits on its one panel, clear of the tab bar.
+constexpr float kFrameY = 0.55f;
+constexpr float kTitleOffset = 100;
+constexpr float kEditBoxOffset = 55;
+constexpr float kSendOffset = -25;
+constexpr float kCloseOffset = -80;
 
 }  // namespace
 
@@ -39,18 +44,20 @@ bool InputLayer::init() {
     if (engine::LayerColor* dimmer =
             engine::LayerColor::create(engine::Color4B{0, 0, 0, kDimmerOpacity}))
         addChild(dimmer, 0);
+    const float centreY = kFrameY * window.height;
     if (engine::Sprite* frame = engine::Sprite::create("Box_InputBox.png")) {
-        frame->setPosition(0.5f * window.width, 0.65f * window.height);
+        frame->setPosition(0.5f * window.width, centreY);
         addChild(frame, 1, kFrameTag);
     }
     if (engine::LabelBMFont* title = engine::LabelBMFont::create(
             LocalizedString("INVITATION_ID_INPUT_LBL", ""), "LevelUp.fnt")) {
-        title->setPosition(0.5f * window.width, 0.75f * window.height);
+        title->setPosition(0.5f * window.width, centreY + kTitleOffset);
+        title->setColor(engine::Color3B{70, 40, 18});
         addChild(title, 2, kTitleTag);
     }
     if (engine::EditBox* box = engine::EditBox::create(engine::Size(kEditBoxWidth, kEditBoxHeight),
                                                        "Box_EditBox.png")) {
-        box->setPosition(0.5f * window.width, 0.6f * window.height);
+        box->setPosition(0.5f * window.width, centreY + kEditBoxOffset);
         box->setFont("HiraKakuProN-W3", kFontSize);
         box->setFontColor(engine::Color3B{255, 255, 255});
         box->setMaxLength(kMaxIdLength);
@@ -61,9 +68,12 @@ bool InputLayer::init() {
     }
     engine::Menu* buttons = engine::Menu::create();
     buttons->setPosition(0, 0);
-    addButton(buttons, "Box_SendBtn.png", "INVITATION_ID_INPUT_POST", kSendY, &InputLayer::sendId);
-    addButton(buttons, "Box_CloseBtn.png", "MENU_BACK", kCloseY, &InputLayer::pressCloseBtn);
-    addChild(buttons, 0, kButtonMenuTag);
+    addButton(buttons, "Box_SendBtn.png", "INVITATION_ID_INPUT_POST", centreY + kSendOffset,
+              &InputLayer::sendId);
+    addButton(buttons, "Box_CloseBtn.png", "MENU_BACK", centreY + kCloseOffset,
+              &InputLayer::pressCloseBtn);
+    // Above the panel, so the buttons show on it rather than behind it.
+    addChild(buttons, 2, kButtonMenuTag);
     return true;
 }
 
@@ -73,6 +83,8 @@ void InputLayer::addButton(engine::Node* menu, const char* picture, const char* 
     if (!button)
         return;
     button->setPosition(0.5f * engine::Director::instance().getWinSize().width, y);
+    if (press == &InputLayer::pressCloseBtn)
+        button->setKeyShortcut(engine::KeyShortcut::Back);
     if (engine::LabelBMFont* label =
             engine::LabelBMFont::create(LocalizedString(textKey, ""), "LevelUp.fnt")) {
         engine::Size size = button->getContentSize();
@@ -100,21 +112,41 @@ bool InputLayer::touchBegan(engine::Touch*) {
 void InputLayer::sendId(engine::Ref*) {
     if (sending_ || closing_)
         return;
-    sending_ = true;
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
-    if (auto* buttons = dynamic_cast<engine::Menu*>(getChildByTag(kButtonMenuTag)))
-        buttons->setEnabled(false);
-    std::string id;
-    if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag))) {
+    auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag));
+    if (box)
         box->endEditing();
-        box->setTouchEnabled(false);
-        id = box->getText();
+    const std::string id = box ? box->getText() : std::string();
+    if (id.find_first_not_of(" \t") == std::string::npos) {
+        // Nothing to send: say so and leave the dialog open for the ID. Its buttons rest
+        // meanwhile, as the alert's OK stands over them.
+        setButtonsEnabled(false);
+        GameController::sharedInstance()->showAlert(
+            alertCallback(&InputLayer::askAgain), nullptr, this,
+            LocalizedString("INVITATION_ID_EMPTY", ""), alertTypeOk);
+        return;
     }
+    sending_ = true;
+    setButtonsEnabled(false);
     GameController::sharedInstance()->requestSendIdResult(id.c_str());
+}
+
+void InputLayer::setButtonsEnabled(bool enabled) {
+    if (auto* buttons = dynamic_cast<engine::Menu*>(getChildByTag(kButtonMenuTag)))
+        buttons->setEnabled(enabled);
+    if (auto* box = dynamic_cast<engine::EditBox*>(getChildByTag(kEditBoxTag)))
+        box->setTouchEnabled(enabled);
+}
+
+void InputLayer::askAgain() {
+    setButtonsEnabled(true);
 }
 
 void InputLayer::sendIdResult(bool succeeded, int, engine::String* text) {
     std::string message = text ? text->getString() : std::string();
+    // A refusal without a message is a request that never reached the server.
+    if (!succeeded && message.empty())
+        message = LocalizedString("ALERT_SERVER_UNREACHABLE", "");
     if (succeeded) {
         engine::AudioEngine::instance().playEffect("System_Alert.wav");
         if (MenuScene* menu = MenuScene::running())
@@ -147,7 +179,7 @@ void InputLayer::editBoxEditingDidBegin(engine::EditBox*) {}
 void InputLayer::editBoxEditingDidEnd(engine::EditBox*) {}
 
 void InputLayer::editBoxTextChanged(engine::EditBox*, const std::string& text) {
-    engine::log("%s", text.c_str());
+    engine::logDebug("%s", text.c_str());
 }
 
 void InputLayer::editBoxReturn(engine::EditBox*) {}

@@ -45,6 +45,9 @@ class InputLayer : public engine::Layer, public engine::EditBoxDelegate, public 
     InputLayer() = default;
 
   private:
+    void setButtonsEnabled(bool enabled);
+    // After the empty-ID alert: the dialog takes the ID again.
+    void askAgain();
     void addButton(engine::Node* menu, const char* picture, const char* textKey, float y,
                    void (InputLayer::*press)(engine::Ref*));
 

@@ -50,9 +50,9 @@ void LevelUpLayer::enableButtons(const std::function<bool(engine::MenuItem*)>& k
             button->setEnabled(!keep || keep(button));
 }
 
-void LevelUpLayer::addArrow(arrowDirection direction, float y) {
+void LevelUpLayer::addArrow(arrowDirection direction, engine::Point at) {
     if (Arrow* arrow = Arrow::create(direction)) {
-        arrow->setPosition(engine::Director::instance().getWinSize().width / 2, y);
+        arrow->setPosition(at);
         addChild(arrow, 1, kArrowTag);
     }
 }
@@ -66,14 +66,27 @@ void LevelUpLayer::tutorialStep(const char* textKey, AlertCallback next) {
                                                 alertTypeOk);
 }
 
-bool LevelUpLayer::confirmPrice(const char* key, int64_t price, const char* doneKey,
-                                const char* shortKey) {
+bool LevelUpLayer::canPay(const char* key, int64_t price, const char* shortKey) {
+    if (GameModel::getPPValue(key) >= price)
+        return true;
     setControll(false);
-    bool affordable = GameModel::getPPValue(key) >= price;
-    engine::AudioEngine::instance().playEffect(affordable ? "System_Alert.wav"
-                                                          : "System_Cancel.wav");
-    GameController::sharedInstance()->showAlert(
-        alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
-        LocalizedString(affordable ? doneKey : shortKey, ""), alertTypeOk);
-    return affordable;
+    engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
+                                                nullptr, this, LocalizedString(shortKey, ""),
+                                                alertTypeOk);
+    return false;
+}
+
+void LevelUpLayer::announceLevelUp(const char* doneKey) {
+    setControll(false);
+    engine::AudioEngine::instance().playEffect("System_Alert.wav");
+    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
+                                                nullptr, this, LocalizedString(doneKey, ""),
+                                                alertTypeOk);
+}
+
+void LevelUpLayer::levelUpNotStored(AlertCallback next) {
+    removeChildByTag(kArrowTag);
+    setControll(false);
+    GameController::sharedInstance()->showSaveFailedAlert(this, "a level-up", next);
 }

@@ -32,11 +32,17 @@ class LevelUpLayer : public engine::Layer {
     void addButton(engine::MenuItem* button, int row, float rowHeight);
     // Every button enabled, or only those `keep` accepts.
     void enableButtons(const std::function<bool(engine::MenuItem*)>& keep);
-    void addArrow(arrowDirection direction, float y);
+    // The tutorial's arrow, its centre at `at` in window points.
+    void addArrow(arrowDirection direction, engine::Point at);
     // Shows the tutorial's next step over the page, which is locked until it is closed.
     void tutorialStep(const char* textKey, AlertCallback next);
-    // Whether the balance stored under `key` holds at least `price`, said with `doneKey`, or
-    // refused with `shortKey`. Either way the page stays locked until the alert is closed;
-    // the caller stores the level with its payment.
-    bool confirmPrice(const char* key, int64_t price, const char* doneKey, const char* shortKey);
+    // Whether the balance stored under `key` holds at least `price`; when it does not, the
+    // refusal `shortKey` is shown and the page stays locked until it is closed.
+    bool canPay(const char* key, int64_t price, const char* shortKey);
+    // After the level and its payment were stored: says so with `doneKey`; the page is
+    // unlocked when the alert is closed.
+    void announceLevelUp(const char* doneKey);
+    // The store refused the level-up and its payment: says so, and runs `next` when the
+    // alert is closed.
+    void levelUpNotStored(AlertCallback next);
 };

@@ -23,6 +23,9 @@ class PartyBtn : public engine::MenuItemImage, public NodeState {
 
     virtual int getAbilityType() { return abilityType_; }
     virtual void setAbilityType(int type) { abilityType_ = type; }
+    // The highest level a button offers to raise: every figure of the next level fits an int.
+    static constexpr int kTopLevel = 2147483647 - 2;
+
     virtual int getLevel() { return level_; }
     virtual void setLevel(int level) { level_ = level; }
     virtual int getPrice() { return price_; }

@@ -20,6 +20,7 @@ namespace {
 constexpr int kContentZOrder = 1;
 constexpr float kHeartX[HeartRules::kMaxHearts] = {120, 140, 160, 180, 200};
 constexpr float kCountDownInterval = 1.0f;
+constexpr float kTimeLabelY = 0.15f;
 
 std::string format64(const char* format, int64_t value) {
     char text[64];
@@ -67,8 +68,9 @@ void PlayerStateBox::refresh() {
     }
     ScaleLabelBMFont::addTo(this, LocalizedString("HEART_PRE_LBL", ""), "LevelUp.fnt", 20, 0.7f,
                             {w * 0.29f, h * 0.36f}, kHeartCaptionTag, false);
-    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", 80, 0.9f, {w * 0.5f, h * 0.1f}, kTimeLabelTag,
-                            false);
+    // Above the box's bottom border, also for Japanese, whose glyphs fill the line.
+    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", 80, 0.8f, {w * 0.5f, h * kTimeLabelY},
+                            kTimeLabelTag, false);
 
     heartNumCal();
     installHeart();
@@ -160,9 +162,12 @@ void PlayerStateBox::updateTimeLbl() {
         installHeart();
     int64_t left = HeartRules::secondsToNextHeart();
     char text[128];
-    std::snprintf(text, sizeof text, "(%s%d%s%d%s)", LocalizedString("HEART_RECOVER", ""),
-                  static_cast<int>(left / 60), LocalizedString("HEART_MIN", ""),
-                  static_cast<int>(left % 60), LocalizedString("HEART_SEC", ""));
+    if (hearts >= HeartRules::kMaxHearts)
+        std::snprintf(text, sizeof text, "%s", LocalizedString("HEART_FULL", ""));
+    else
+        std::snprintf(text, sizeof text, "(%s%d%s%d%s)", LocalizedString("HEART_RECOVER", ""),
+                      static_cast<int>(left / 60), LocalizedString("HEART_MIN", ""),
+                      static_cast<int>(left % 60), LocalizedString("HEART_SEC", ""));
     if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kTimeLabelTag)))
         label->setString(text);
 }

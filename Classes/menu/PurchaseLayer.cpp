@@ -12,12 +12,14 @@
 #include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
+#include "ZelkUtilityLauncher.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
 #include "engine/ui/Menu.h"
@@ -29,6 +31,8 @@ constexpr float kRowGap = 50;
 constexpr float kBoxHeight = 300;
 constexpr float kNoteGap = 30;
 constexpr float kNoteScale = 0.75f;
+constexpr float kNoticeScale = 0.8f;
+constexpr float kNoticeGap = 10;
 constexpr float kTallWindow = 568;
 constexpr float kRequestDelay = 0.01f;
 constexpr float kStateUpdateDelay = 0.01f;
@@ -62,9 +66,37 @@ bool PurchaseLayer::init() {
     addRows();
     if (overBattle)
         addBackButton();
-    else if (MenuScene::running())
+    // Where the platform has no real store, that is what the page has to say.
+    if (!addStoreNotice(overBattle) && !overBattle && MenuScene::running())
         addNote();
     return true;
+}
+
+// A platform without a store (a desktop, a browser) sells nothing and says so; a sandbox
+// says that it charges nothing. False when the platform has a real store.
+bool PurchaseLayer::addStoreNotice(bool overBattle) {
+    const std::string kind = ZelkUtilityLauncher::getStoreKind();
+    const char* key = kind == engine::DesktopPlatformConfig::kNoStore     ? "PURCHASE_NOT_AVAILABLE"
+                      : kind == engine::DesktopPlatformConfig::kTestStore ? "PURCHASE_TEST_STORE"
+                                                                          : nullptr;
+    if (!key)
+        return false;
+    engine::Size window = engine::Director::instance().getWinSize();
+    engine::LabelBMFont* notice =
+        engine::LabelBMFont::create(LocalizedString(key, ""), "LevelUp.fnt",
+                                    window.width / kNoticeScale, engine::TextAlignment::Center);
+    if (!notice)
+        return true;
+    // In the note's place under the rows, and under the back button over a battle.
+    notice->setPosition(window.width / 2, window.height - kBoxHeight - kTopMargin -
+                                              (overBattle ? kRowGap + kNoticeGap : kNoteGap));
+    notice->setScale(kNoticeScale);
+    addChild(notice, 1, kStoreNoticeTag);
+    return true;
+}
+
+bool PurchaseLayer::hasStore() {
+    return ZelkUtilityLauncher::getStoreKind() != engine::DesktopPlatformConfig::kNoStore;
 }
 
 void PurchaseLayer::addRows() {
@@ -108,6 +140,7 @@ void PurchaseLayer::addBackButton() {
         PurchaseBtn::kPicture, this, engine::menuHandler(&PurchaseLayer::pressBackBtn));
     if (!back)
         return;
+    back->setKeyShortcut(engine::KeyShortcut::Back);
     back->setAnchorPoint(engine::Point(0.5f, 1));
     back->setPosition(window.width / 2, window.height - kBoxHeight - kTopMargin);
     engine::Size size = back->getContentSize();
@@ -141,6 +174,8 @@ void PurchaseLayer::onExit() {
 }
 
 void PurchaseLayer::requestPrice() {
+    if (!hasStore())
+        return;
     ZelkInAppPurchaseReciever::sharedInstance()->setDelegate(this);
     for (int pack : kRowPacks)
         ZelkInAppPurchaseLauncher::requestPurchasePrice(

@@ -18,6 +18,7 @@ class PurchaseLayer : public engine::Layer,
     static constexpr int kPackMenuTag = 2;
     static constexpr int kBackMenuTag = 4;
     static constexpr int kBackBtnTag = 5;
+    static constexpr int kStoreNoticeTag = 6;
     // The packs that have a row; the rows open once all their prices are in.
     static constexpr int kPriceAnswers = 6;
 
@@ -56,6 +57,8 @@ class PurchaseLayer : public engine::Layer,
     void addRows();
     void addNote();
     void addBackButton();
+    bool addStoreNotice(bool overBattle);
+    static bool hasStore();
     engine::Menu* packMenu();
     engine::Menu* backMenu();
 

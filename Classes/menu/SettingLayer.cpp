@@ -4,6 +4,7 @@
 #include "MenuScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
 
 SettingLayer* SettingLayer::create() {
@@ -15,11 +16,14 @@ bool SettingLayer::init() {
     if (!SettingPageLayer::init())
         return false;
     engine::MenuHandler press = engine::menuHandler(&SettingLayer::pressBtn);
-    addRow(0, kTreasureTag, "SETTING_TREASURE", "Icon_Treasure.png", press);
-    addRow(1, kSoundTag, "SETTING_SOUND", "Icon_Sound_On.png", press);
-    addRow(2, kScoreTag, "SETTING_SCORE", "Icon_Gamecenter.png", press);
-    addRow(3, kReccomendTag, "SETTING_RECCOMEND", "Icon_Reccomend.png", press);
-    addRow(4, kOtherTag, "SETTING_OTHER", "Icon_Other.png", press);
+    int row = 0;
+    addRow(row++, kTreasureTag, "SETTING_TREASURE", "Icon_Treasure.png", press);
+    addRow(row++, kSoundTag, "SETTING_SOUND", "Icon_Sound_On.png", press);
+    addRow(row++, kScoreTag, "SETTING_SCORE", "Icon_Gamecenter.png", press);
+    // The recommended apps are the phone ad network's list; a desktop has none to show.
+    if (engine::Device::getPlatform() != engine::Platform::Linux)
+        addRow(row++, kReccomendTag, "SETTING_RECCOMEND", "Icon_Reccomend.png", press);
+    addRow(row++, kOtherTag, "SETTING_OTHER", "Icon_Other.png", press);
     return true;
 }
 

@@ -16,6 +16,17 @@ bool isApple() {
     return platform == engine::Platform::IPhone || platform == engine::Platform::IPad;
 }
 
+bool isDesktop() {
+    return engine::Device::getPlatform() == engine::Platform::Linux;
+}
+
+// The name the support mail's subject and the review page go by.
+const char* platformName() {
+    if (isApple())
+        return "iOS";
+    return isDesktop() ? "Linux" : "Android";
+}
+
 }  // namespace
 
 SettingOtherLayer* SettingOtherLayer::create() {
@@ -31,9 +42,10 @@ bool SettingOtherLayer::init() {
     addRow(1, kReviewTag, "SETTING_OTHER_REVIEW", nullptr, press);
     addRow(2, kBugTag, "SETTING_OTHER_BUG", nullptr, press);
     engine::MenuItem* messenger = addRow(3, kLineTag, "SETTING_OTHER_LINE", nullptr, press);
-    // The messenger share is for Japanese players, and the Android build has no share scheme.
-    bool shown =
-        engine::Device::isJapanese() && engine::Device::getPlatform() != engine::Platform::Android;
+    // The messenger share is for Japanese players on Apple's phones, and only once a share
+    // scheme is configured; elsewhere the row could do nothing.
+    bool shown = engine::Device::isJapanese() && isApple() &&
+                 !GameConfig::instance().getString("messengerShareScheme").empty();
     if (messenger && !shown) {
         messenger->setEnabled(false);
         messenger->setOpacity(0);
@@ -72,15 +84,17 @@ void SettingOtherLayer::reccomendApps() {
 
 void SettingOtherLayer::review() {
     GameController::sharedInstance()->openUrl(
-        GameConfig::instance().getString(isApple() ? "reviewUrlIos" : "reviewUrlAndroid"));
+        GameConfig::instance().getString(std::string("reviewUrl") + (isApple()     ? "Ios"
+                                                                     : isDesktop() ? "Linux"
+                                                                                   : "Android")));
 }
 
 void SettingOtherLayer::bug() {
     GameController* controller = GameController::sharedInstance();
     std::string version = controller->getAppVersion();
-    std::string subject = (isApple() ? "iOS ver " : "Android ver ") + version + " Kavosta";
+    std::string subject = std::string(platformName()) + " ver " + version + " Kavosta";
     std::string encoded = GameController::urlEncode(subject);
-    engine::log("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
+    engine::logDebug("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
     controller->openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
                         "?subject=" + encoded);
 }

@@ -36,6 +36,12 @@ std::string storedUserId() {
     return engine::SettingsStore::instance().getStringForKey("user_id");
 }
 
+// Before the server has given one (offline), a placeholder in the ID's shape.
+std::string shownUserId() {
+    const std::string id = storedUserId();
+    return id.empty() ? "--------" : id;
+}
+
 void playEffect(const char* file) {
     engine::AudioEngine::instance().playEffect(file);
 }
@@ -109,7 +115,7 @@ void SettingTeasureLayer::installBtn() {
     }
     items.push_back(SettingBtn::create(
         this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdPostBtn),
-        text("INVITATION_ID_LBL") + ": " + storedUserId(), nullptr));
+        text("INVITATION_ID_LBL") + ": " + shownUserId(), nullptr));
     if (GameModel::getPPValue("Invitation") == 0)
         items.push_back(SettingBtn::create(
             this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdInputBtn),
@@ -242,7 +248,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
     GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
-    engine::log("%s", pressPresentId_.c_str());
+    engine::logDebug("%s", pressPresentId_.c_str());
 }
 
 void SettingTeasureLayer::presentGet(bool succeeded, const char* message) {
@@ -253,7 +259,7 @@ void SettingTeasureLayer::presentGet(bool succeeded, const char* message) {
         engine::String* name = GameModel::getPresentStr(pressPresentId_);
         showAlert(name ? name->getString() : std::string());
     } else {
-        showAlert(message ? message : "");
+        showAlert(message && *message ? message : text("ALERT_SERVER_UNREACHABLE"));
     }
 }
 

@@ -6,12 +6,14 @@
 #include "MenuScene.h"
 #include "SlotLevelUpBtn.h"
 #include "engine/core/Director.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
 
 namespace {
 
 // What the tutorial hands out for its first level-up.
 constexpr int64_t kTutorialGold = 30;
+constexpr float kTutorialArrowX = 250;
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void SlotLayer::onEnterTransitionDidFinish() {
 }
 
 void SlotLayer::tutorialLevelUp() {
-    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 120);
+    // Beside the first row's price, pointing at it, so "30 G" stays in view.
+    addArrow(arrowDirectionLeft,
+             engine::Point(kTutorialArrowX, engine::Director::instance().getWinSize().height - 94));
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
@@ -67,15 +71,26 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<SlotLevelUpBtn*>(sender);
     if (!button)
         return;
+    if (button->getLevel() >= SlotLevelUpBtn::kTopLevel) {
+        engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+        return;
+    }
     int64_t price = button->getPrice();
     if (isTutorial()) {
         // The tutorial's gold is stored with the level it pays for, in one step, so leaving
         // before the level-up neither keeps it nor hands it out again on the next visit;
         // until then the status box alone shows it.
+        if (!button->levelUp({{"Gold", kTutorialGold - price}})) {
+            levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
+            return;
+        }
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
-        button->levelUp({{"Gold", kTutorialGold - price}});
-    } else if (confirmPrice("Gold", price, "SLOT_MARK_LEVELUP", "SLOT_MARK_SHORT_GOLD")) {
-        button->levelUp({{"Gold", -price}});
+    } else if (canPay("Gold", price, "SLOT_MARK_SHORT_GOLD")) {
+        if (!button->levelUp({{"Gold", -price}})) {
+            levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
+            return;
+        }
+        announceLevelUp("SLOT_MARK_LEVELUP");
     } else {
         return;
     }
@@ -84,7 +99,8 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SlotLayer::tutorialParty() {
-    addArrow(arrowDirectionDown, 110);
+    addArrow(arrowDirectionDown,
+             engine::Point(engine::Director::instance().getWinSize().width / 2, 110));
     setControll(true);
     menu()->setTouchEnabled(false);
     if (MenuScene* menuScene = MenuScene::running())

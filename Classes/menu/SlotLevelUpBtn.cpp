@@ -1,5 +1,7 @@
 #include "SlotLevelUpBtn.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "GameController.h"
@@ -57,14 +59,15 @@ const char* SlotLevelUpBtn::levelKey(slotMarks kind) {
 
 int SlotLevelUpBtn::getLevel() const {
     const char* key = levelKey(slotMarkNum_);
-    return key ? static_cast<int>(GameModel::getPPValue(key)) : 0;
+    return key ? static_cast<int>(std::clamp<int64_t>(GameModel::getPPValue(key), 0, kTopLevel))
+               : 0;
 }
 
 int64_t SlotLevelUpBtn::getPrice() const {
     const char* key = levelKey(slotMarkNum_);
     if (!key)
         return 0;
-    int64_t next = GameModel::getPPValue(key) + 1;
+    int64_t next = int64_t{getLevel()} + 1;
     GameController* controller = GameController::sharedInstance();
     switch (slotMarkNum_) {
         case slotMarkWeakAtack:
@@ -97,6 +100,8 @@ void SlotLevelUpBtn::labelRefresh() {
 bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment) {
     const char* key = levelKey(slotMarkNum_);
     if (!key)
+        return false;
+    if (getLevel() >= kTopLevel)
         return false;
     GameModel::PPChanges changes = payment;
     changes.emplace_back(key, 1);

@@ -24,6 +24,10 @@ class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
     virtual slotMarks getSlotMarkNum() { return slotMarkNum_; }
     virtual void setSlotMarkNum(slotMarks kind) { slotMarkNum_ = kind; }
 
+    // The highest level a button offers to raise: every figure of the next level fits an int.
+    static constexpr int kTopLevel = 2147483647 - 2;
+
+    // The stored level, read as 0 to kTopLevel whatever the file holds.
     int getLevel() const;
     // The gold the next level costs; 0 for a mark without levels.
     int64_t getPrice() const;

@@ -24,8 +24,10 @@ bool StageBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
         addIcon("Icon_Stage_Boss.png", kBossTag, true);
     std::snprintf(text, sizeof text, "Battle %d", GameModel::getStageDataWave(area, stage));
     if (ScaleLabelBMFont* waves = ScaleLabelBMFont::create(text, "LevelUp.fnt", 100, 0.65f)) {
+        // In the picture's bottom right corner, clear of the gold frame.
         engine::Size size = getContentSize();
-        waves->setPosition(size.width * 0.9f, size.height * 0.1f);
+        waves->setAnchorPoint(engine::Point(1, 0));
+        waves->setPosition(size.width - kFrameInset - 4, kFrameInset + 1);
         addChild(waves, 1, kWavesTag);
     }
     return true;

@@ -10,6 +10,8 @@ class StageBtn : public ListBtn, public NodeState {
     static constexpr int kBossTag = 8;
     static constexpr int kWavesTag = 5;
     static constexpr int kBossStage = 4;
+    // Points of gold frame around the picture (Box_StageBtn 300 x 80, StageBtnBg 288 x 68).
+    static constexpr float kFrameInset = 6;
 
     static StageBtn* create(engine::Ref* target, engine::MenuHandler selector, int area, int stage);
     virtual bool initWithTarget(engine::Ref* target, engine::MenuHandler selector, int area,

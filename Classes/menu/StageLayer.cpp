@@ -55,6 +55,7 @@ void StageLayer::addBackButton() {
                                                     engine::menuHandler(&StageLayer::pressBackBtn));
     if (!back)
         return;
+    back->setKeyShortcut(engine::KeyShortcut::Back);
     engine::Size size = back->getContentSize();
     back->setPosition(3 + size.width / 2, pageHeight - kTopMargin + size.height / 2);
     if (engine::LabelBMFont* caption = engine::LabelBMFont::create("< BACK", "LevelUp.fnt")) {

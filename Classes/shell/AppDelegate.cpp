@@ -3,20 +3,34 @@
 #include <typeinfo>
 
 #include "GameController.h"
+#include "GameModel.h"
 #include "MenuScene.h"
 #include "SplashScene.h"
+#include "ZelkDatabase.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/GlyphFallback.h"
+
+AppDelegate::~AppDelegate() {
+    ZelkDatabase::closeAll();
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     engine::Director& director = engine::Director::instance();
     director.setContentScaleFactor(kContentScale);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
     engine::FileUtils::instance().setSearchPaths({"HD"});
+    // Server names, messages and typed text may hold characters the bitmap fonts lack; they
+    // are drawn from the face those fonts were made from, in their outline colour.
+    engine::GlyphFallback::instance().configure(kFallbackFont, kFontOutline);
     // Made now so the platform side's callbacks have somewhere to go from the first frame.
     GameController::sharedInstance();
+    if (!GameModel::checkDatabase()) {
+        refusedToStart_ = true;
+        return false;
+    }
 
     engine::Platform platform = engine::Device::getPlatform();
     if (platform == engine::Platform::IPhone || platform == engine::Platform::IPad) {

@@ -2,8 +2,10 @@
 
 #include "GameModel.h"
 #include "JewelPack.h"
+#include "LocalizedString.h"
 #include "ZelkAdLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
+#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -35,8 +37,8 @@ constexpr const char* kEffects[] = {
     "Effect_Water_0.wav",     "Effect_Water_1.wav",     "Effect_Water_2.wav",
     "Effect_Wind_0.wav",      "Effect_Wind_1.wav",      "Effect_Wind_2.wav"};
 
-constexpr const char* kSheets[] = {"Enemy.plist", "Player.plist", "Character.plist",
-                                   "SlotMark.plist"};
+// The monsters' sheets are one per area, loaded by the battle (Enemy, MainScene).
+constexpr const char* kSheets[] = {"Player.plist", "Character.plist", "SlotMark.plist"};
 
 }  // namespace
 
@@ -91,10 +93,18 @@ void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCal
     alert->show();
 }
 
+void GameController::showSaveFailedAlert(engine::Layer* parent, const std::string& what,
+                                         AlertCallback okCallback) {
+    engine::log("GameController: %s could not be saved", what.c_str());
+    engine::AudioEngine::instance().playEffect("System_Cancel.wav");
+    showAlert(okCallback, nullptr, parent, LocalizedString("ALERT_SAVE_FAILED", ""), alertTypeOk);
+}
+
 void GameController::initData() {
-    GameModel::checkDatabase();
+    // The launch has checked the file and stored the master data; this is the same step for
+    // a start that comes here first, and costs one empty transaction otherwise.
+    GameModel::importMasterData();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    // Usually the first database access: a first start creates the player's rows here.
     audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
     audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
     requestAddUser();
@@ -104,5 +114,4 @@ void GameController::initData() {
         audio.preloadEffect(effect);
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet);
-    GameModel::importMasterData();
 }

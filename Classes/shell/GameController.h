@@ -38,6 +38,12 @@ class GameController : public engine::Ref {
     void showAlert(AlertCallback okCallback, AlertCallback cancelCallback, engine::Layer* parent,
                    const std::string& text, alertType type);
 
+    // Tells the player over `parent` that a change could not be stored ("ALERT_SAVE_FAILED")
+    // and logs one line naming `what`. Every path whose commit fails shows this instead of
+    // its success; `okCallback` runs on `parent` when the alert is closed.
+    void showSaveFailedAlert(engine::Layer* parent, const std::string& what,
+                             AlertCallback okCallback = nullptr);
+
     // The data start-up, once per process before the first menu: sound volumes from the
     // player's settings, preloaded sounds and sprite sheets, and the master-data import.
     void initData();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "AppToApp.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -48,8 +50,12 @@ const char* errorTextOf(engine::HttpResponse* response) {
     return "unexpected body";
 }
 
+// A request an offline game never sent is no error worth a line on the terminal.
 void logError(const char* handler, engine::HttpResponse* response) {
-    engine::log("%s error : %s", handler, errorTextOf(response));
+    if (!response)
+        engine::logDebug("%s error : %s", handler, errorTextOf(response));
+    else
+        engine::log("%s error : %s", handler, errorTextOf(response));
 }
 
 // The body as JSON, or null for no response or a body that is not a JSON object.
@@ -190,8 +196,16 @@ void GameController::storeUserId(const std::string& userId) {
 }
 
 void GameController::requestAddUser() {
-    if (!engine::SettingsStore::instance().getStringForKey("user_id").empty())
+    engine::SettingsStore& settings = engine::SettingsStore::instance();
+    if (!settings.getStringForKey("user_id").empty())
         return;
+    // The player's identity may be in the damaged file kept aside: a new one would orphan it.
+    if (settings.mayHaveLostValues()) {
+        engine::log(
+            "GameController: no user id, and a damaged settings file was kept aside; "
+            "not registering a new player");
+        return;
+    }
     ZelkNetworking::create()->request("users/add/user", HttpRequestTypePost, nullptr, this,
                                       &GameController::resposeAddUser);
 }
@@ -220,10 +234,10 @@ void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpR
     }
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
-        engine::log("gettable");
+        engine::logDebug("gettable");
         GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
     } else {
-        engine::log("not gettable");
+        engine::logDebug("not gettable");
         GameModel::setPPValue("PushPresent", 0);
     }
 }
@@ -518,7 +532,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
 void GameController::requestImage(const char* url, const char* path) {
     std::string iconUrl = url ? url : "";
     std::string iconPath = path ? path : "";
-    engine::log("%s %s", iconUrl.c_str(), "requestImage");
+    engine::logDebug("%s %s", iconUrl.c_str(), "requestImage");
     if (!ZelkNetworking::isAllowedUrl(iconUrl)) {
         engine::log("requestImage: an icon comes only over https (or http from this machine)");
         return;
@@ -539,8 +553,19 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     }
     std::string path = response->getHttpRequest()->getTag();
     iconDownloads_.erase(path);
-    engine::log("%s downLoad!!", path.c_str());
+    engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
+    // The size its header declares, before a pixel is made: a huge picture is never decoded.
+    std::optional<engine::ImageHeader> header = engine::ImageHeader::read(body.data(), body.size());
+    if (!header) {
+        engine::log("responseImage: %s is not a PNG or JPEG picture", path.c_str());
+        return;
+    }
+    if (header->width > kMaxIconSide || header->height > kMaxIconSide) {
+        engine::log("responseImage: %s is %d x %d, larger than an icon may be", path.c_str(),
+                    header->width, header->height);
+        return;
+    }
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())
         return;

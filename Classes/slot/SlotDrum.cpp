@@ -1,5 +1,7 @@
 #include "SlotDrum.h"
 
+#include <algorithm>
+
 #include "NodeViewRect.h"
 #include "SlotBar.h"
 #include "SlotManager.h"
@@ -44,6 +46,26 @@ SlotReel* SlotDrum::getReel(int index) const {
             return reel;
     }
     return nullptr;
+}
+
+int SlotDrum::nextRollingReel() const {
+    for (int i = 0; i < kReelCount; ++i) {
+        SlotReel* reel = getReel(i);
+        if (reel && reel->getIsRoll())
+            return i;
+    }
+    return -1;
+}
+
+engine::KeyShortcut SlotDrum::getKeyShortcut() const {
+    return nextRollingReel() >= 0 ? engine::KeyShortcut::Confirm : engine::KeyShortcut::None;
+}
+
+engine::Point SlotDrum::getKeyShortcutPoint() const {
+    const engine::Rect view = getViewRect();
+    const int reel = std::max(nextRollingReel(), 0);
+    return {view.origin.x + view.size.width * (static_cast<float>(reel) + 0.5f) / kReelCount,
+            view.getMidY()};
 }
 
 void SlotDrum::startSlot() {

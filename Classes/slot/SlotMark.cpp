@@ -22,7 +22,9 @@ void SlotMark::addFeverNum(int count) {
     auto* label = dynamic_cast<ScaleLabelBMFont*>(getChildByTag(kFeverLabelTag));
     if (!label) {
         const engine::Size size = getContentSize();
-        label = ScaleLabelBMFont::create("", "Eisu.fnt", size.width * 2, 4);
+        // Three and four digits shrink to stay inside the mark bar's 32-point tile, where
+        // the marks stand at 0.45.
+        label = ScaleLabelBMFont::create("", "Eisu.fnt", size.width * kFeverLabelWidth, 4);
         if (!label)
             return;
         label->setPosition(size.width * 0.5f, size.height * 0.45f);

@@ -8,6 +8,8 @@
 class SlotMark : public engine::Sprite, public NodeState {
   public:
     static constexpr int kFeverLabelTag = 2;
+    // The stock number's widest, in mark widths.
+    static constexpr float kFeverLabelWidth = 1.35f;
 
     static SlotMark* create(slotMarks kind, int index);
     using engine::Sprite::init;

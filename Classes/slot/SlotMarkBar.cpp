@@ -59,11 +59,12 @@ bool SlotMarkBar::init() {
             addChild(mark, 1, kChildTag);
         }
         if (i < slotMarkSeven && mark) {
-            ScaleLabelBMFont* level =
-                ScaleLabelBMFont::create("Lv." + std::to_string(getLevel(i) + 1), "LevelUp_En.fnt",
-                                         mark->getContentSize().width, 0.6f);
+            // Fitted inside the tile, so "Lv.301" keeps its last digit clear of the next one.
+            const float tileWidth = frame ? frame->getContentSize().width : width / kSlotMarkKinds;
+            ScaleLabelBMFont* level = ScaleLabelBMFont::create(
+                "Lv." + std::to_string(getLevel(i) + 1), "LevelUp_En.fnt", tileWidth - 2, 0.6f);
             if (level) {
-                level->setPosition(x, height * 0.2f);
+                level->setPosition(x, height * 0.22f);
                 addChild(level, 1, kChildTag);
             }
         }

@@ -1,5 +1,6 @@
 #include "SlotReel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "GameController.h"
@@ -13,11 +14,11 @@
 #include "SmallSlotMark.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
-#include "engine/action/MoveBy.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/SpriteBatchNode.h"
@@ -134,6 +135,8 @@ engine::SpriteBatchNode* SlotReel::markBatch() const {
 void SlotReel::installMark(const engine::Size& size) {
     removeAllChildren();
     installIndex_ = curerntIndex_;
+    alignedY_ = 0;
+    distanceToGo_ = 0;
     engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create("SlotMark.png", 29);
     engine::Node* miniStrip = engine::Node::create();
     if (!batch)
@@ -188,11 +191,13 @@ void SlotReel::roll() {
     if (!batch)
         return;
     const float height = reelHeight();
-    batch->runAction(engine::MoveBy::create(kStepTime, engine::Point(0, -height / kStripLength)));
+    alignedY_ -= height / kStripLength;
+    distanceToGo_ += height / kStripLength;
     float batchY = batch->getPositionY();
     // Brought back by one strip height, so hours of rolling keep the numbers small.
     if (batchY <= -height) {
         batchY += height;
+        alignedY_ += height;
         batch->setPositionY(batchY);
         for (engine::Node* mark : batch->getChildren())
             mark->setPositionY(mark->getPositionY() - height);
@@ -215,13 +220,26 @@ void SlotReel::roll() {
     }
 }
 
-void SlotReel::step(float) {
-    roll();
+void SlotReel::update(float dt) {
+    if (isRoll_) {
+        stepClock_ += dt;
+        while (stepClock_ + engine::kTimeEpsilon >= kStepTime) {
+            stepClock_ -= kStepTime;
+            roll();
+        }
+    }
+    distanceToGo_ = std::max(0.0, distanceToGo_ - static_cast<double>(rollSpeed()) * dt);
+    if (engine::SpriteBatchNode* batch = markBatch())
+        batch->setPositionY(alignedY_ + static_cast<float>(distanceToGo_));
+    // A stopped reel glides on at the same speed until its marks sit in their rows.
+    if (!isRoll_ && distanceToGo_ <= 0)
+        unscheduleUpdate();
 }
 
 void SlotReel::startRoll() {
     roll();
-    schedule(&SlotReel::step, kStepTime);
+    stepClock_ = 0;
+    scheduleUpdate();
     isRoll_ = true;
     for (engine::Node* child : getChildren()) {
         if (auto* bar = dynamic_cast<SlotBar*>(child))
@@ -234,8 +252,7 @@ bool SlotReel::stopRoll() {
         return false;
     engine::AudioEngine::instance().playEffect("Slot_Stop.wav");
     isRoll_ = false;
-    unscheduleAllSelectors();
-    engine::log("リール%d %d%d%d", reelIndex_, kindInRow(0), kindInRow(1), kindInRow(2));
+    engine::logDebug("リール%d %d%d%d", reelIndex_, kindInRow(0), kindInRow(1), kindInRow(2));
     engine::Array* inView = engine::Array::create();
     for (int row = 0; row < 3; ++row)
         inView->addObject(createMarkString(kindInRow(row)));

@@ -60,11 +60,16 @@ class SlotReel : public engine::Layer, public NodeState {
 
     nlohmann::ordered_json describeState() const override;
 
+    // Moves the marks at a steady speed, one mark every kStepTime; steps due inside a
+    // frame are taken with the rest of that frame's time, so every frame moves the same.
+    void update(float dt) override;
+    // Points the marks travel per second while rolling.
+    float rollSpeed() const { return reelHeight() / kStripLength / kStepTime; }
+
   protected:
     SlotReel() = default;
 
   private:
-    void step(float dt);
     int kindAt(int position) const;
     void setKindAt(int position, int kind);
     engine::SpriteBatchNode* markBatch() const;
@@ -78,4 +83,9 @@ class SlotReel : public engine::Layer, public NodeState {
     // curerntIndex when the marks were last laid out: batch mark i shows strip position
     // indexCast(i + installIndex_ - 1).
     int installIndex_ = 1;
+    // Time since the last step; where the batch stands when the marks sit in the rows the
+    // index says (whole marks, so it never drifts), and how far above that it still is.
+    double stepClock_ = 0;
+    float alignedY_ = 0;
+    double distanceToGo_ = 0;
 };

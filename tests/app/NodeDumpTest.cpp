@@ -50,7 +50,7 @@ TEST_F(NodeDumpTest, GameNodesShowTheirStateAndSpritesTheirPicture) {
     model->init();
     model->autorelease();
     app_.scene->addChild(model);
-    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy.plist"));
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile("Enemy_1.plist"));
     engine::Sprite* fromFile = engine::Sprite::create("Box_OkBtn.png");
     ASSERT_NE(fromFile, nullptr);
     app_.scene->addChild(fromFile);

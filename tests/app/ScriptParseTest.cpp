@@ -51,6 +51,9 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"clock -1e13\n", "line 1: the clock cannot move more than 1000000000000 seconds"},
         {"tap 1e39 0\n", "line 1: a point cannot lie beyond 100000 points"},
         {"drag 0 0 0 -100001 1\n", "line 1: a point cannot lie beyond 100000 points"},
+        {"key Tab\n", "line 1: unknown key 'Tab' (Escape, Backspace, Space, Enter)"},
+        {"wheel 10 20\n", "line 1: wheel takes 3 numbers"},
+        {"wheel 1e6 0 1\n", "line 1: a point cannot lie beyond 100000 points"},
     };
     for (const Case& c : cases) {
         Script script;
@@ -85,6 +88,9 @@ TEST(LaunchOptionsParse, ValuesAndErrors) {
         {{"kavosta", "--frames", "-3"}, "bad value for --frames: -3"},
         {{"kavosta", "--platform", "windows"}, "bad value for --platform: windows"},
         {{"kavosta", "--script", "s.txt"}, "--script needs --headless"},
+        {{"kavosta", "--window-size", "1280"}, "bad value for --window-size: 1280"},
+        {{"kavosta", "--window-size", "8x720"}, "bad value for --window-size: 8x720"},
+        {{"kavosta", "--window-size", "1280x720x2"}, "bad value for --window-size: 1280x720x2"},
     };
     for (const Case& c : cases) {
         LaunchOptions bad;
@@ -92,4 +98,50 @@ TEST(LaunchOptionsParse, ValuesAndErrors) {
             LaunchOptions::parse(static_cast<int>(c.args.size()), c.args.data(), bad, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// The help names every command a script may use and every option, so none is a secret.
+TEST(LaunchOptionsParse, TheHelpListsEveryScriptCommandAndOption) {
+    const std::string help = LaunchOptions::usage();
+    const char* commands[] = {"wait 1",
+                              "tap 1 2",
+                              "drag 1 2 3 4 1",
+                              "tap-text OK",
+                              "type abc",
+                              "key Escape",
+                              "wheel 1 2 -1",
+                              "spin",
+                              "back",
+                              "background",
+                              "foreground",
+                              "clock 5",
+                              "screenshot a.png",
+                              "dump a.json",
+                              "log a.log",
+                              "wait-network",
+                              "store-complete success",
+                              "native Zelk/AdKit/ZelkAdKit movieRewardsCompleted true",
+                              "quit"};
+    for (const char* line : commands) {
+        Script script;
+        std::string error;
+        EXPECT_TRUE(Script::parse(std::string(line) + "\n", script, error)) << error;
+        const std::string name = std::string(line).substr(0, std::string(line).find(' '));
+        EXPECT_TRUE(help.find("  " + name + " ") != std::string::npos ||
+                    help.find("  " + name + "\n") != std::string::npos)
+            << name;
+    }
+    for (const char* option :
+         {"--window-size", "--language", "--data-dir", "--resources", "--config", "--platform",
+          "--seed", "--now", "--verbose", "--headless", "--script", "--frames", "--battle",
+          "--no-draw", "--help", "ipad"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("How to play"), std::string::npos);
+
+    const char* argv[] = {"kavosta", "--window-size", "1280x720", "--verbose"};
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(LaunchOptions::parse(4, argv, options, error)) << error;
+    EXPECT_EQ(options.windowSize, std::make_pair(1280, 720));
+    EXPECT_TRUE(options.verbose);
 }

@@ -61,7 +61,9 @@ TEST_F(GameRewards, AnInvitationIsRefusedWithAndWithoutABodyAndATooLongIdIsCut) 
     ASSERT_TRUE(tapOk());
     fault("users/invitation/input/user_id", {{"status", 400}, {"body", ""}});
     sendInvitation(inviter);
-    EXPECT_EQ(alertMessage(), "") << "no body, no message";
+    EXPECT_EQ(alertMessage(),
+              "The server could not be reached.\nCheck the connection and try again.")
+        << "no body: the game's own message";
     ASSERT_TRUE(tapOk());
     EXPECT_EQ(GameModel::getPPValue("Invitation"), 0);
     EXPECT_EQ(jewels(), before);

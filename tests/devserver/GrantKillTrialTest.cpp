@@ -7,6 +7,7 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "engine/net/HttpClient.h"
+#include "game/DatabaseFiles.h"
 #include "support/WriteKillTrial.h"
 
 #if defined(__has_feature)
@@ -52,7 +53,7 @@ class GrantKillTrial : public DevServerGameTest {
             if (fs::exists(savedServer_.string() + suffix))
                 fs::copy_file(savedServer_.string() + suffix, serverDatabase().string() + suffix);
         }
-        fs::copy_file(savedGame_, (dataDir() / "new.db"), fs::copy_options::overwrite_existing);
+        restoreDatabase(savedGame_, dataDir() / "new.db");
         server = std::make_unique<devserver::DevServer>(
             devserver::DevServer::Config{serverState_.string(), kApiKey, kAdminToken, false});
         server->start(port);
@@ -69,7 +70,7 @@ class GrantKillTrial : public DevServerGameTest {
             if (std::filesystem::exists(serverDatabase().string() + suffix))
                 std::filesystem::copy_file(serverDatabase().string() + suffix,
                                            savedServer_.string() + suffix);
-        std::filesystem::copy_file((dataDir() / "new.db"), savedGame_);
+        copyDatabase(dataDir() / "new.db", savedGame_);
         server->start(port);
     }
     std::filesystem::path serverDatabase() const {

@@ -100,6 +100,27 @@ TEST_F(AudioEngineTest, SilentBackendRecordsEveryCallWithTheVolumeInForce) {
     EXPECT_TRUE(audio.getCallLog().empty());
 }
 
+// A long run keeps the latest calls and says how many went; clearing starts the count over.
+TEST_F(AudioEngineTest, CallLogKeepsTheLatestCallsAndCountsTheDroppedOnes) {
+    AudioEngine& audio = AudioEngine::instance();
+    const std::size_t calls = AudioEngine::kCallLogKept * 2 + 3;
+    for (std::size_t i = 0; i < calls; ++i)
+        audio.setEffectsVolume(static_cast<float>(i % 2));
+    const std::size_t kept = audio.getCallLog().size();
+    EXPECT_GE(kept, AudioEngine::kCallLogKept);
+    EXPECT_LE(kept, AudioEngine::kCallLogKept * 2);
+    EXPECT_EQ(audio.getDroppedCallCount() + kept, calls);
+    EXPECT_EQ(audio.getCallLog().back().volume, static_cast<float>((calls - 1) % 2));
+    const std::string text = audio.getCallLogText();
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "audio " + std::to_string(audio.getDroppedCallCount()) + " earlier calls not kept");
+
+    audio.clearCallLog();
+    audio.setEffectsVolume(1);
+    EXPECT_EQ(audio.getDroppedCallCount(), 0u);
+    EXPECT_EQ(audio.getCallLogText(), "audio setEffectsVolume volume=1.00\n");
+}
+
 TEST_F(AudioEngineTest, MusicStateFollowsPlayPauseResumeAndStop) {
     AudioEngine& audio = AudioEngine::instance();
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());

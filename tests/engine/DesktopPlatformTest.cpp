@@ -171,6 +171,18 @@ TEST_F(DesktopPlatformTest, AnalyticsEventsAreAppendedAsJsonLines) {
     EXPECT_EQ(events[0]["category"], "MenuScene");
     EXPECT_EQ(events[1]["label"], "say \"hi\" " + emoji);
     EXPECT_TRUE(events[1]["time"].is_number_integer());
+
+    // A last line cut short by a crash stays a line of its own; the next event starts anew.
+    std::ofstream(directory_ / AnalyticsLog::kFileName, std::ios::app) << "{\"time\": 17";
+    call("Zelk/Tracker/ZelkTracker", "trackLog", kFourStrings,
+         {std::string("ContentView"), std::string("SlotLayer"), std::string(), std::string()});
+    std::istringstream after(readFile(AnalyticsLog::kFileName));
+    std::vector<std::string> all;
+    for (std::string line; std::getline(after, line);)
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2], "{\"time\": 17");
+    EXPECT_EQ(nlohmann::json::parse(all[3])["category"], "SlotLayer");
 }
 
 TEST_F(DesktopPlatformTest, TheBestScorePerBoardOutlivesARestart) {
@@ -189,15 +201,79 @@ TEST_F(DesktopPlatformTest, TheBestScorePerBoardOutlivesARestart) {
     for (const auto& entry : fs::directory_iterator(directory_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos);
 
-    std::ofstream(directory_ / ScoreBoardFile::kFileName) << "{not json";
+    // A file cut short is kept aside with the boards it holds, and a fresh one begun.
+    const std::string cut = "{\n  \"kavosta.leaderboard.endless\": 2,\n  \"kavosta.lea";
+    std::ofstream(directory_ / ScoreBoardFile::kFileName) << cut;
     call("Zelk/GameCenter/ZelkGameCenter", "postScore", signature,
          {int64_t{1}, std::string(board)});
     EXPECT_EQ(ScoreBoardFile::best(board), 1);
-    EXPECT_EQ(logLines_.size(), 1u) << "the broken file is reported once, then replaced";
+    ASSERT_EQ(logLines_.size(), 1u) << "the broken file is reported once, then replaced";
+    const std::string asidePrefix = (directory_ / ScoreBoardFile::kFileName).string() + ".corrupt-";
+    const size_t at = logLines_[0].find(asidePrefix);
+    ASSERT_NE(at, std::string::npos) << logLines_[0];
+    std::ifstream aside(logLines_[0].substr(at));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), cut);
+}
+
+// A relative data folder is the folder it named at the start, wherever the process goes.
+TEST_F(DesktopPlatformTest, ARelativeDataFolderKeepsEveryBoard) {
+    const fs::path saved = fs::current_path();
+    fs::current_path(directory_);
+    FileUtils::instance().setWritablePath("relative-data");
+    fs::current_path(saved);
+    install();
+    const char* signature = "(JLjava/lang/String;)V";
+    call("Zelk/GameCenter/ZelkGameCenter", "postScore", signature,
+         {int64_t{4}, std::string("kavosta.leaderboard.level")});
+    call("Zelk/GameCenter/ZelkGameCenter", "postScore", signature,
+         {int64_t{7}, std::string("kavosta.leaderboard.endless")});
+    EXPECT_EQ(ScoreBoardFile::read(),
+              (std::map<std::string, int64_t>{{"kavosta.leaderboard.endless", 7},
+                                              {"kavosta.leaderboard.level", 4}}));
+    EXPECT_TRUE(fs::exists(directory_ / "relative-data" / ScoreBoardFile::kFileName));
+    EXPECT_TRUE(logLines_.empty()) << logLines_.front();
+}
+
+TEST_F(DesktopPlatformTest, WithoutAStoreNothingAnswersAndTheStoreKindSaysSo) {
+    DesktopPlatformConfig config;
+    config.storePrices = {{"kavosta.jewel.5", "$4.99"}};
+    install(config);
+    const char* one = "(Ljava/lang/String;)V";
+    call(kStore, "getPruchasableItemList", one, {std::string("kavosta.jewel.5")});
+    call(kStore, "purchaseItem", one, {std::string("kavosta.jewel.5")});
+    MainThreadQueue::instance().drain();
+    EXPECT_TRUE(answers_.empty());
+    const char* kind = "()Ljava/lang/String;";
+    EXPECT_EQ(call("Zelk/Utility/ZelkUtility", "getStoreKind", kind).asString(), "none");
+    config.storeKind = DesktopPlatformConfig::kTestStore;
+    install(config);
+    EXPECT_EQ(call("Zelk/Utility/ZelkUtility", "getStoreKind", kind).asString(), "test");
+}
+
+// The calls a phone answers with its own screens reach the game's screens here.
+TEST_F(DesktopPlatformTest, ExitAdLeaderboardAndShareGoToTheScreensOfTheDesktop) {
+    DesktopPlatformConfig config;
+    std::vector<std::string> shown;
+    config.screens.exitQuestion = [&] { shown.push_back("quit?"); };
+    config.screens.scoreBoard = [&](const std::string& board) {
+        shown.push_back("board " + board);
+    };
+    config.screens.sharedPicture = [&](const std::string& path) {
+        shown.push_back("saved " + path);
+    };
+    install(config);
+    call("Zelk/AdKit/ZelkAdKit", "showExitAd", "()V", {});
+    call("Zelk/GameCenter/ZelkGameCenter", "showScore", "(Ljava/lang/String;)V",
+         {std::string("level")});
+    call("Zelk/SocialKit/ZelkSocialKit", "tweet",
+         "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
+         {std::string("text"), std::string("url"), int32_t{1}, std::string("/data/shot.jpg")});
+    EXPECT_EQ(shown, (std::vector<std::string>{"quit?", "board level", "saved /data/shot.jpg"}));
 }
 
 TEST_F(DesktopPlatformTest, TheSandboxStoreAnswersOnTheNextFrameByItsConfiguredOutcome) {
     DesktopPlatformConfig config;
+    config.storeKind = DesktopPlatformConfig::kTestStore;
     config.storePrices = {{"kavosta.jewel.1", "$0.99"}, {"kavosta.jewel.5", "$4.99"}};
     config.purchaseOutcome = SandboxStore::Outcome::Hold;
     std::shared_ptr<DesktopPlatform> platform = install(config);

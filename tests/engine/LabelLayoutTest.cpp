@@ -11,7 +11,8 @@ using namespace engine;
 
 namespace {
 
-// Latin letters 10 px wide and high 20 px; spaces advance 10 px; kana 20 px;
+// Latin letters 10 px wide and high 20 px; spaces advance 10 px; kana and
+// full-width punctuation 20 px;
 // a line is 24 px. At content scale 2 that is 5, 10 and 12 points.
 std::string testFontText() {
     std::string text =
@@ -25,7 +26,7 @@ std::string testFontText() {
     for (char c = 'A'; c <= 'Z'; ++c, x += 10)
         text += "char id=" + std::to_string(int(c)) + " x=" + std::to_string(x) +
                 " y=0 width=10 height=20 xoffset=0 yoffset=2 xadvance=10 page=0 chnl=15\n";
-    for (char32_t c : std::u32string(U"あいうえお"))
+    for (char32_t c : std::u32string(U"あいうえお。、！？「」ーっゃ"))
         text += "char id=" + std::to_string(int(c)) +
                 " x=0 y=100 width=20 height=20 xoffset=1 yoffset=0 xadvance=20 page=1 chnl=15\n";
     text += "kernings count=1\nkerning first=65 second=86 amount=-2\n";
@@ -171,6 +172,36 @@ TEST_F(LabelLayout, BreaksBetweenLettersWhenAsked) {
     const TextLayout laid = layout("あいうえお", 25, TextAlignment::Center, true);
     EXPECT_EQ(laid.size, Size(20, 36));
     EXPECT_EQ(laid.glyphs[4].quad.origin.x, 5 + 0.5f);
+}
+
+TEST_F(LabelLayout, JapaneseLinesNeitherStartWithClosingMarksNorEndWithOpeningOnes) {
+    // Three kana fit in 30 points.
+    struct Case {
+        const char* text;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        {"あいうえお", {U"あいう", U"えお"}},
+        {"あいう。", {U"あい", U"う。"}},
+        {"あいう、え", {U"あい", U"う、え"}},
+        {"あいう！？", {U"あい", U"う！？"}},
+        {"あいう」", {U"あい", U"う」"}},
+        {"あいうっえ", {U"あい", U"うっえ"}},
+        {"あいうゃ", {U"あい", U"うゃ"}},
+        {"あいうー", {U"あい", U"うー"}},
+        {"あい「う", {U"あい", U"「う"}},
+        {"あ「「う", {U"あ", U"「「う"}},
+        {"あいうえっ。", {U"あいう", U"えっ。"}},
+        // A run of closing marks carries back until one character stays.
+        {"あ。。。。", {U"あ", U"。", U"。。。"}},
+        {"」」」」", {U"」", U"」」」"}},
+        // Latin text breaks where it always did.
+        {"ABCDEFGH", {U"ABCDEF", U"GH"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rows(layout(c.text, 30, TextAlignment::Left, true)), c.lines);
+    }
 }
 
 TEST_F(LabelLayout, MissingCharactersAreSkippedAndReportedOnce) {

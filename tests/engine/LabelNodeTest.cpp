@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/BitmapFontCache.h"
+#include "engine/render/GlyphFallback.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
 
@@ -159,4 +160,47 @@ TEST_F(LabelNode, MissingFontPagesAndCharactersAreLoggedOnce) {
     drawFrame();
     EXPECT_EQ(logLines_.size(), 1u);
     EXPECT_EQ(logLinesWith("U+003F"), 1);
+}
+
+TEST_F(LabelNode, TheFallbackFaceDrawsWhatTheFontLacksInTheFontsMetrics) {
+    GlyphFallback::instance().configure(
+        std::string(KAVOSTA_SOURCE_DIR) + "/Resources/HD/FallbackGlyphs.otf", {0, 255, 0});
+    startBackend();
+    logLines_.clear();
+    // "ね" and "船" are not in Tiny.fnt; the emoji is in neither.
+    LabelBMFont* label = LabelBMFont::create("A\u306d\u8239\U0001F600", "Tiny.fnt");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getLayout().missing, U"\U0001F600");
+    ASSERT_EQ(label->getLayout().glyphs.size(), 3u);
+    // A 12-pixel face advances about 12 pixels a character: 6 points after A's 5.
+    EXPECT_NEAR(label->getContentSize().width, 5 + 6 + 6, 1);
+    EXPECT_EQ(label->getContentSize().height, 8);
+    EXPECT_EQ(logLines_.size(), 1u);
+    EXPECT_EQ(logLinesWith("Tiny.fnt has no character U+1F600"), 1);
+
+    label->setAnchorPoint(Point(0, 0));
+    label->setPosition(100, 100);
+    scene()->addChild(label);
+    drawFrame();
+    int lit = 0;
+    for (float x = 105; x < 117; x += 0.5f) {
+        for (float y = 100; y < 108; y += 0.5f)
+            lit += at(x, y).r > 128 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20);
+
+    // An outlined font gets the outline colour around a white fill.
+    FallbackGlyphImage image;
+    ASSERT_TRUE(GlyphFallback::instance().render(U'\u307b', 36, 3, 40, image));
+    EXPECT_EQ(image.xoffset, -3);
+    bool sawOutline = false, sawFill = false;
+    for (size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+        const uint8_t* p = &image.pixels[i];
+        sawOutline = sawOutline || (p[3] == 255 && p[0] < 40 && p[1] > 200);
+        sawFill = sawFill || (p[3] == 255 && p[0] > 220 && p[1] > 220 && p[2] > 220);
+    }
+    EXPECT_TRUE(sawOutline);
+    EXPECT_TRUE(sawFill);
+    EXPECT_FALSE(GlyphFallback::instance().render(U'\U0001F600', 36, 3, 40, image));
+    GlyphFallback::instance().configure("", {});
 }

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "MenuDrawingFixture.h"
 #include "engine/render/ClippingRectNode.h"
 #include "engine/render/LabelBMFont.h"
@@ -63,6 +66,53 @@ TEST_F(MenuItemLookup, FindsTheItemShowingALabelAndWhereToTapIt) {
     EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "KO"), nullptr);
     ok->setVisible(false);
     EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "OK"), nullptr);
+}
+
+// A box that grows in from scale 0 (the battle's result box) or fades in is not there yet.
+TEST_F(MenuItemLookup, AnItemIsShownOnlyWithAScaleAndAnOpacityThatReachIt) {
+    Node* box = Node::create();
+    scene->addChild(box, 5);
+    Menu* boxMenu = Menu::create();
+    box->addChild(boxMenu);
+    MenuItem* ok = captioned(LabelBMFont::create("OK", "caption.fnt"), Point(100, 200));
+    boxMenu->addChild(ok);
+    ASSERT_EQ(WidgetLookup::menuItemWithText(scene, "OK"), ok);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"box at scale 0", [&] { box->setScale(0); }, false},
+        {"box squashed flat", [&] { box->setScaleY(0); }, false},
+        {"item at scale 0", [&] { ok->setScale(0); }, false},
+        {"item transparent (it cascades to its caption)", [&] { ok->setOpacity(0); }, false},
+        {"box transparent, cascading",
+         [&] {
+             box->setCascadeOpacityEnabled(true);
+             box->setOpacity(0);
+         },
+         false},
+        // Opacity that does not cascade stays with the node itself.
+        {"box transparent, not cascading", [&] { box->setOpacity(0); }, true},
+        {"box half faded, cascading",
+         [&] {
+             box->setCascadeOpacityEnabled(true);
+             box->setOpacity(128);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        box->setScale(1);
+        box->setOpacity(255);
+        box->setCascadeOpacityEnabled(false);
+        ok->setScale(1);
+        ok->setOpacity(255);
+        c.change();
+        EXPECT_EQ(WidgetLookup::menuItemWithText(scene, "OK") == ok, c.shown) << c.name;
+        EXPECT_EQ(WidgetLookup::isShown(ok), c.shown) << c.name;
+    }
 }
 
 TEST_F(MenuItemLookup, PrefersTheItemOnTopAndTheToggleAroundASubItem) {

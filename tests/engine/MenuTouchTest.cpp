@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     t.release(200, 100);
                 },
                 nothing, false},
+        // A press that slides away is let go for good, as a phone's touch is.
         Gesture{"LeftAndCameBack",
                 [](auto& t) {
                     t.press(100, 100);
@@ -59,7 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
                     t.move(110, 90);
                     t.release(110, 90);
                 },
+                nothing, false},
+        Gesture{"WiggledWithinATap",
+                [](auto& t) {
+                    t.press(100, 100);
+                    t.move(106, 94);
+                    t.release(104, 97);
+                },
                 nothing, true},
+        Gesture{"SlidFurtherThanATapOnTheItem",
+                [](auto& t) {
+                    t.press(90, 90);
+                    t.move(110, 110);
+                    t.release(110, 110);
+                },
+                nothing, false},
         Gesture{"SlidOntoTheItem",
                 [](auto& t) {
                     t.press(200, 100);
@@ -92,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Menu*, MenuItem* item) { item->setScale(2); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuTouchTest, SelectionFollowsTheFingerAndTheLastItemFires) {
+// Pressing one row and sliding onto the next buys neither.
+TEST_F(MenuTouchTest, APressSlidOntoAnotherItemFiresNothing) {
     Scene* scene = runScene();
     MenuItem* left = boxItem("left", Point(100, 100));
     MenuItem* right = boxItem("right", Point(200, 100));
@@ -102,12 +118,11 @@ TEST_F(MenuTouchTest, SelectionFollowsTheFingerAndTheLastItemFires) {
     EXPECT_TRUE(left->isSelected());
     move(200, 100);
     EXPECT_FALSE(left->isSelected());
-    EXPECT_TRUE(right->isSelected());
-    move(150, 100);
     EXPECT_FALSE(right->isSelected());
-    move(190, 110);
-    release(190, 110);
+    release(200, 100);
 
+    EXPECT_TRUE(events.empty());
+    tap(200, 100);
     EXPECT_EQ(events, (std::vector<std::string>{"right pressed"}));
 }
 

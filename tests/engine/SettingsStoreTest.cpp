@@ -83,6 +83,9 @@ TEST_F(SettingsStoreTest, ValuesSurviveFlushAndReload) {
     EXPECT_EQ(written["user_id"], "ab\"c\\ 日本");
     EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
     EXPECT_TRUE(logLines_.empty());
+    // The account's id is the player's alone.
+    EXPECT_EQ(std::filesystem::status(settingsFile()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(SettingsStoreTest, ValuesOfAnotherTypeReadAsTheDefault) {
@@ -104,57 +107,61 @@ TEST_F(SettingsStoreTest, ValuesOfAnotherTypeReadAsTheDefault) {
     EXPECT_TRUE(logLines_.empty());
 }
 
-TEST_F(SettingsStoreTest, CorruptFileGivesDefaultsOneWarningAndIsReplacedOnFlush) {
-    const std::vector<std::string> corruptContents = {
-        "{\"user_id\": \"ab",             // cut short
-        "not json at all",                // garbage
-        "[\"user_id\", \"x\"]",           // valid JSON, not an object
-        "",                               // empty
-        std::string("\x89PNG\0\x01", 6),  // binary
-        // Nested beyond any settings file; writing it back would recurse once per level.
-        "{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + "}",
+// A file that cannot be used is moved aside, never written over: it may hold the server's
+// identity. What its text still shows is taken over; the loss is remembered across starts.
+TEST_F(SettingsStoreTest, ADamagedFileIsMovedAsideAndWhatItStillShowsIsKept) {
+    struct Case {
+        std::string contents;
+        std::string userId;  // what survives, or "fresh"
     };
-    for (const std::string& contents : corruptContents) {
-        SCOPED_TRACE(contents);
+    const std::vector<Case> cases = {
+        {"{\"user_id\": \"ab", "fresh"},                      // cut inside the value
+        {"{\n  \"n\": 4,\n  \"user_id\": \"u-12\"", "u-12"},  // cut after it
+        {"not json at all", "fresh"},
+        {"[\"user_id\", \"x\"]", "fresh"},  // valid JSON, not an object
+        {"", "fresh"},
+        {std::string("\x89PNG\0\x01", 6), "fresh"},
+        // Nested beyond any settings file; writing it back would recurse once per level.
+        {"{\"a\": " + std::string(50000, '[') + std::string(50000, ']') + "}", "fresh"},
+    };
+    int moved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents.substr(0, 40));
         logLines_.clear();
-        writeSettingsFile(contents);
+        writeSettingsFile(c.contents);
         SettingsStore& store = SettingsStore::instance();
         store.reload();
 
-        EXPECT_EQ(store.getStringForKey("user_id", "fresh"), "fresh");
-        EXPECT_EQ(store.getIntegerForKey("n", 1), 1);
-        store.getBoolForKey("b");
+        EXPECT_EQ(store.getStringForKey("user_id", "fresh"), c.userId);
+        EXPECT_TRUE(store.mayHaveLostValues());
         ASSERT_EQ(logLines_.size(), 1u);
-        EXPECT_NE(logLines_[0].find(settingsFile().string()), std::string::npos) << logLines_[0];
-
-        // Replaced even when nothing was set.
-        ASSERT_TRUE(store.flush());
-        std::ifstream in(settingsFile());
-        EXPECT_TRUE(nlohmann::json::parse(in, nullptr, false).is_object());
+        EXPECT_NE(logLines_[0].find("moved aside as " + settingsFile().string() + ".corrupt-"),
+                  std::string::npos)
+            << logLines_[0];
+        ++moved;
+        EXPECT_EQ(directoryEntries().size(), static_cast<size_t>(moved))
+            << "each damaged file is kept, none written over";
 
         store.setStringForKey("user_id", "u1");
         ASSERT_TRUE(store.flush());
         store.reload();
         EXPECT_EQ(store.getStringForKey("user_id"), "u1");
+        EXPECT_TRUE(store.mayHaveLostValues()) << "the kept file is still there";
         EXPECT_EQ(logLines_.size(), 1u);
-        EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
+        fs::remove(settingsFile());
     }
 }
 
-TEST_F(SettingsStoreTest, FailedFlushReportsItAndLeavesNoTemporaryFile) {
-    // A directory where the file belongs can be neither read nor replaced.
+TEST_F(SettingsStoreTest, ADirectoryInPlaceOfTheFileIsMovedAsideToo) {
     fs::create_directory(settingsFile());
     SettingsStore& store = SettingsStore::instance();
     EXPECT_EQ(store.getStringForKey("user_id", "d"), "d");
     EXPECT_EQ(logLines_.size(), 1u);
-
     store.setStringForKey("user_id", "u1");
-    EXPECT_FALSE(store.flush());
-    EXPECT_EQ(logLines_.size(), 2u);
-    EXPECT_EQ(directoryEntries(), std::vector<std::string>{SettingsStore::kFileName});
-    EXPECT_TRUE(fs::is_directory(settingsFile()));
-    // Still in memory for a later flush.
+    EXPECT_TRUE(store.flush());
+    store.reload();
     EXPECT_EQ(store.getStringForKey("user_id"), "u1");
+    EXPECT_EQ(directoryEntries().size(), 2u);
 }
 
 TEST_F(SettingsStoreTest, ReloadFollowsTheWritableDirectory) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "RenderTestSupport.h"
 #include "engine/action/Animate.h"
 #include "engine/action/Animation.h"
@@ -84,6 +87,45 @@ TEST_F(SpriteDraw, SpriteFromFileLandsOnItsPixels) {
     EXPECT_TRUE(near(at(105, 210), kRed));
     EXPECT_TRUE(near(at(95, 190), kWhite));
     EXPECT_TRUE(near(at(120, 200), kBlack));
+}
+
+// Deferred, a picture has its size at once and its pixels at its first drawing; one whose
+// pixels are broken behind a valid header draws nothing and says so once.
+TEST_F(SpriteDraw, DeferredPicturesDecodeWhenFirstDrawn) {
+    std::vector<uint8_t> broken;
+    {
+        std::ifstream in(file("Quadrants.png"), std::ios::binary);
+        broken.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(broken.size(), 40u);
+    broken.resize(40);
+    {
+        std::ofstream out(file("Broken.png"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(broken.data()),
+                  static_cast<std::streamsize>(broken.size()));
+    }
+    startBackend();
+    Texture2D::setDecodingDeferred(true);
+    Sprite* sprite = Sprite::create("Quadrants.png");
+    Sprite* brokenSprite = Sprite::create("Broken.png");
+    Texture2D::setDecodingDeferred(false);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(brokenSprite, nullptr);
+    EXPECT_TRUE(sprite->getTexture()->isDecodePending());
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    EXPECT_EQ(brokenSprite->getContentSize(), Size(20, 10));
+    EXPECT_EQ(logLinesWith("cannot decode"), 0);
+
+    sprite->setPosition(100, 200);
+    brokenSprite->setPosition(200, 200);
+    scene()->addChild(sprite);
+    scene()->addChild(brokenSprite);
+    drawFrame();
+    EXPECT_FALSE(sprite->getTexture()->isDecodePending());
+    EXPECT_TRUE(sameColours(quadrantsAt(100, 200), {kRed, kGreen, kBlue, kWhite}));
+    EXPECT_TRUE(near(at(200, 200), kBlack));
+    drawFrame();
+    EXPECT_EQ(logLinesWith("cannot decode picture Broken.png"), 1);
 }
 
 TEST_F(SpriteDraw, FlipMirrorsThePicture) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -180,4 +181,62 @@ TEST_F(AlertViewTest, ALongTextShrinksToEndAboveTheButtonsAndAShortOneKeepsItsSi
             EXPECT_LT(message->getScaleX(), 0.9f);
         owner().removeChild(alert, true);
     }
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+double luminance(engine::Color4B c) {
+    auto channel = [](uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+// On the rendered pixels: the ink of the message (what changes when it is hidden) against
+// the box behind it, in the median, as a player at phone size sees the bulk of the strokes.
+TEST_F(AlertViewTest, TheMessageReadsAtAContrastOfAtLeastFourAndAHalfToOne) {
+    ZelkAlertView* alert = openAlert(nullptr, nullptr, alertTypeOkCancel);
+    ASSERT_NE(alert, nullptr);
+    engine::Node* box = alert->getChildByTag(ZelkAlertView::kBoxTag);
+    engine::LabelBMFont* message = nullptr;
+    for (engine::Node* child : box->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
+            message = label;
+    ASSERT_NE(message, nullptr);
+    ASSERT_EQ(message->getString(), "Spend 1 jewel?");
+    const engine::Point low = message->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Point high = message->convertToWorldSpace(
+        engine::Point(message->getContentSize().width, message->getContentSize().height));
+    auto grab = [&] {
+        std::vector<engine::Color4B> pixels;
+        for (int y = static_cast<int>((568 - high.y) * 2); y < (568 - low.y) * 2; ++y)
+            for (int x = static_cast<int>(low.x * 2); x < high.x * 2; ++x)
+                pixels.push_back(backend().pixelAt(x, y));
+        return pixels;
+    };
+    runSeconds(1.0 / 60);
+    const std::vector<engine::Color4B> withText = grab();
+    message->setVisible(false);
+    runSeconds(1.0 / 60);
+    const std::vector<engine::Color4B> without = grab();
+    ASSERT_EQ(withText.size(), without.size());
+    std::vector<double> ink, ground;
+    for (size_t i = 0; i < withText.size(); ++i) {
+        ground.push_back(luminance(without[i]));
+        if (withText[i] != without[i])
+            ink.push_back(luminance(withText[i]));
+    }
+    ASSERT_GT(ink.size(), 200u);
+    const double text = median(ink), back = median(ground);
+    const double ratio = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
+    EXPECT_GE(ratio, 4.5) << "text " << text << ", box " << back;
 }

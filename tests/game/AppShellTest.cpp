@@ -31,8 +31,9 @@ TEST_F(AppShellTest, AndroidShowsTheSplashForHalfASecondThenTheMenu) {
     engine::Device::setPlatform(engine::Platform::Android);
     launch(app);
     EXPECT_TRUE(topIs(typeid(SplashScene)));
-    EXPECT_FALSE(std::filesystem::exists(dataDir() / "new.db"))
-        << "the data start-up waits until the splash is shown";
+    // The store is checked at launch, so that one that cannot be written stops the start
+    // before any screen; the rest of the data start-up waits for the splash.
+    EXPECT_TRUE(std::filesystem::exists(dataDir() / "new.db"));
     runSeconds(0.45);
     EXPECT_TRUE(topIs(typeid(SplashScene)));
     runSeconds(0.1);

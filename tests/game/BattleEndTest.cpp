@@ -1,21 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "BattleTest.h"
 #include "GameModel.h"
 #include "LabelOnMeter.h"
+#include "LocalizedString.h"
 #include "MainScene.h"
 #include "MarksInView.h"
 #include "MenuScene.h"
+#include "NoFileWrites.h"
 #include "PauseLayer.h"
 #include "PurchaseLayer.h"
+#include "ReplayHint.h"
 #include "ResultLayer.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
 #include "SlotReel.h"
+#include "StageBar.h"
+#include "ZelkAlertView.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
 
 namespace {
@@ -66,7 +75,7 @@ class BattleEnd : public BattleTest {
 
     std::string continueQuestion(int jewels) {
         return "Your party has fallen...\nUse 1 jewel to keep fighting?\nYou have " +
-               std::to_string(jewels) + " jewels. ";
+               std::to_string(jewels) + (jewels == 1 ? " jewel. " : " jewels. ");
     }
 };
 
@@ -136,7 +145,14 @@ TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp
     EXPECT_EQ(alertText(), continueQuestion(0));
     EXPECT_FALSE(battleTakesTouches());
 
+    // Giving up says what is lost before the menu.
+    auto* bar = dynamic_cast<StageBar*>(battle()->getChildByTag(MainScene::kStageBarTag));
+    bar->setGold(37);
     ASSERT_TRUE(tapText("CANCEL"));
+    runSeconds(0.2);
+    EXPECT_FALSE(onTheMenu());
+    EXPECT_EQ(alertText(), "The battle is lost.\nThe gold found on this stage is lost: 37 G");
+    ASSERT_TRUE(tapText("OK"));
     runSeconds(0.2);
     EXPECT_TRUE(onTheMenu());
     EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
@@ -165,13 +181,69 @@ TEST_F(BattleEnd, AClearShowsTheResultBoxWithTheTouchesOffAndItsOkReturnsToTheMe
     EXPECT_EQ(lastMusic(), "BGM_Clear.mp3");
     EXPECT_FALSE(scene->isTouchEnabled());
     EXPECT_FALSE(pauseButtonTakesTouches());
-    runSeconds(1.1);
+    // Unseen for 0.4 s, and its button takes no taps until it has grown in.
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 0);
-    runSeconds(0.5);
+    auto* menu = dynamic_cast<engine::Menu*>(
+        result->getChildByTag(ResultLayer::kBoxTag)->getChildByTag(ResultLayer::kMenuTag));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isEnabled());
+    runSeconds(0.2);
+    EXPECT_FALSE(menu->isEnabled()) << "still growing";
+    runSeconds(0.3);
     EXPECT_EQ(result->getScaleX(), 1);
+    EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(GameModel::getStageDataClearFlag(0, 1));
     ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(onTheMenu());
+}
+
+// A data folder that takes no write (full, or read-only): the result box still shows what
+// the battle earned, says over it that the clear was not saved, announces no unlock, and
+// the menu shows the gold the store holds.
+TEST_F(BattleEnd, AClearTheStoreCannotWriteKeepsTheResultAndSaysItWasNotSaved) {
+    MainScene* scene = startPastTheHints(0, 1);
+    const int64_t gold = GameModel::getPPValue("Gold");
+    std::vector<std::string> logLines;
+    engine::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+    {
+        NoFileWrites readOnly;
+        scene->gameClear();
+    }
+    runSeconds(1.7);
+    engine::setLogSink(nullptr);
+    auto* result = dynamic_cast<ResultLayer*>(scene->getChildByTag(MainScene::kResultLayerTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->isStored());
+    EXPECT_EQ(result->getScaleX(), 1);
+    engine::Node* box = result->getChildByTag(ResultLayer::kBoxTag);
+    EXPECT_NE(labelText(box, ResultLayer::kGoldTag), "");
+    EXPECT_EQ(labelText(box, ResultLayer::kUnlockTag), "");
+    ZelkAlertView* alert = nullptr;
+    for (engine::Node* child : result->getChildren())
+        alert = alert ? alert : dynamic_cast<ZelkAlertView*>(child);
+    ASSERT_NE(alert, nullptr);
+    std::string shown;
+    for (engine::Node* part : alert->getChildByTag(ZelkAlertView::kBoxTag)->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(part); label && shown.empty())
+            shown = label->getString();
+    EXPECT_EQ(shown, LocalizedString("ALERT_SAVE_FAILED", ""));
+    // One line for the clear (the score file the post tries to write has its own).
+    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("could not be saved") != std::string::npos;
+                            }),
+              1);
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(),
+                        "GameController: the clear of area 0 stage 1 could not be saved"),
+              logLines.end());
+    EXPECT_FALSE(GameModel::getStageDataClearFlag(0, 1));
+    EXPECT_FALSE(GameModel::getStageDataUnlockFlag(0, 2));
+
+    while (!onTheMenu() && tapText("OK"))
+        runSeconds(0.5);
+    ASSERT_TRUE(onTheMenu());
+    EXPECT_EQ(GameModel::getPPValue("Gold"), gold);
 }
 
 TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {
@@ -193,6 +265,48 @@ TEST_F(BattleEnd, ThePauseScreenTakesEveryTouchUntilResumed) {
     ASSERT_TRUE(tapText("Resume"));
     EXPECT_EQ(battle()->getChildByTag(MainScene::kPauseLayerTag), nullptr);
     EXPECT_TRUE(battleTakesTouches());
+}
+
+namespace {
+
+struct NodePose {
+    engine::Node* node;
+    engine::Point position;
+    float scaleX, scaleY, rotation;
+    uint8_t opacity;
+    bool operator==(const NodePose&) const = default;
+};
+
+void collectPoses(engine::Node* node, const engine::Node* except, std::vector<NodePose>& poses) {
+    if (node == except)
+        return;
+    poses.push_back({node, node->getPosition(), node->getScaleX(), node->getScaleY(),
+                     node->getRotation(), node->getOpacity()});
+    for (engine::Node* child : node->getChildren())
+        collectPoses(child, except, poses);
+}
+
+}  // namespace
+
+TEST_F(BattleEnd, PausingFreezesTheBattleAndResumingGoesOnFromWhereItStood) {
+    startPastTheHints(0, 0);
+    runSeconds(1.5);
+    ASSERT_TRUE(reelsRolling());
+    ASSERT_TRUE(tapPauseButton());
+    SlotReel* reel = SlotManager::sharedInstance()->getSlotDrum()->getReel(0);
+    const int index = reel->getCurerntIndex();
+    engine::Node* pauseLayer = battle()->getChildByTag(MainScene::kPauseLayerTag);
+    std::vector<NodePose> before, after;
+    collectPoses(battle(), pauseLayer, before);
+    runSeconds(2);
+    collectPoses(battle(), pauseLayer, after);
+    EXPECT_TRUE(before == after);
+    EXPECT_EQ(reel->getCurerntIndex(), index);
+
+    ASSERT_TRUE(tapText("Resume"));
+    runSeconds(0.2);
+    EXPECT_TRUE(reelsRolling());
+    EXPECT_NE(reel->getCurerntIndex(), index);
 }
 
 TEST_F(BattleEnd, GivingUpFromThePauseScreenStoresNothing) {
@@ -260,4 +374,54 @@ TEST_F(BattleEnd, NothingTurnsTheTouchesBackOnUnderAHintOrAfterTheJudging) {
     SlotManager::sharedInstance()->slotJudge();
     EXPECT_FALSE(battle()->isTouchEnabled());
     EXPECT_FALSE(pauseButtonTakesTouches());
+}
+
+TEST_F(BattleEnd, TheThirdLossInARowOnAStageSuggestsAReplayOnceUntilTheStageIsCleared) {
+    const std::string hint =
+        "Three defeats in a row here.\nReplay a stage you have cleared to collect gold, level up "
+        "your symbols, then come back stronger!";
+    // What follows the loss's own alert after giving up: "" when it goes on to the menu.
+    auto loseStage = [&](int area, int stage) {
+        startBattle(area, stage);
+        defeat();
+        EXPECT_TRUE(tapText("CANCEL"));
+        runSeconds(0.2);
+        EXPECT_EQ(alertText().rfind("The battle is lost.", 0), 0u);
+        EXPECT_TRUE(tapText("OK"));
+        runSeconds(0.2);
+        const std::string shown = onTheMenu() ? "" : alertText();
+        if (!shown.empty()) {
+            EXPECT_TRUE(tapText("OK"));
+            runSeconds(0.2);
+        }
+        EXPECT_TRUE(onTheMenu());
+        return shown;
+    };
+    prepareData();
+    markFirstStageWon();
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), "");
+    // Losses elsewhere count for their own stage.
+    EXPECT_EQ(loseStage(0, 1), "");
+    EXPECT_EQ(loseStage(0, 2), hint);
+    EXPECT_EQ(loseStage(0, 2), "");
+
+    // A clear starts the count again, and the suggestion may come once more.
+    startBattle(0, 2)->gameClear();
+    runSeconds(0.2);
+    EXPECT_EQ(ReplayHint::defeats(0, 2), 0);
+    EXPECT_EQ(ReplayHint::defeats(0, 1), 1);
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), hint);
+
+    // A continue bought is no lost battle, and the endless mode never counts.
+    startBattle(0, 3);
+    defeat();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(ReplayHint::defeats(0, 3), 0);
+    startBattle(MainScene::kEndlessArea, MainScene::kEndlessStage);
+    defeat();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(ReplayHint::defeats(MainScene::kEndlessArea, MainScene::kEndlessStage), 0);
 }

@@ -11,7 +11,7 @@
 void BattleNodeTest::SetUp() {
     GameShellTest::SetUp();
     launch(app);
-    for (const char* sheet : {"Enemy.plist", "Player.plist", "Character.plist"})
+    for (const char* sheet : {"Enemy_1.plist", "Player.plist", "Character.plist"})
         ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(sheet)) << sheet;
     engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
 }

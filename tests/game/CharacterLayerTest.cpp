@@ -76,7 +76,7 @@ TEST_F(CharacterLayerTest, EveryRowKeepsItsTextsInsideTheirPanels) {
             engine::Rect icon = rectOf(PartyBtn::kJewelIconTag);
             for (int caption :
                  {PartyBtn::kLevelCaptionTag, PartyBtn::kAbilityTag, PartyBtn::kJewelCaptionTag})
-                EXPECT_LT(rectOf(caption).getMaxX(), icon.getMinX())
+                EXPECT_LE(rectOf(caption).getMaxX() + 4, icon.getMinX())
                     << where << labelText(row, caption);
             EXPECT_LT(icon.getMaxX(), rectOf(PartyBtn::kPriceTag).getMinX()) << where;
             for (int value : {PartyBtn::kLevelTag, PartyBtn::kPercentTag, PartyBtn::kPriceTag})
@@ -127,6 +127,27 @@ TEST_F(CharacterLayerTest, WithFewerJewelsThanThePriceNothingChanges) {
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
 }
 
+// A stored level at or beyond the int range (an edited file) shows the top level at its
+// price and does not rise: no level-up for free, no figure that wrapped.
+TEST_F(CharacterLayerTest, APartyLevelAtTheEndOfTheRangeNeitherWrapsNorRisesForFree) {
+    prepareData();
+    markTutorialDone();
+    GameModel::setPartyLevel(0, 2147483647);
+    GameModel::setPPValue("Jewel", 1'000'000'000);
+    startMenu();
+    openParty();
+    PartyBtn* milo = companion(0);
+    ASSERT_NE(milo, nullptr);
+    EXPECT_EQ(milo->getLevel(), PartyBtn::kTopLevel);
+    EXPECT_GT(milo->getPrice(), 0);
+    EXPECT_EQ(labelText(milo, PartyBtn::kLevelTag), "2147483646 -> 2147483647");
+    ASSERT_TRUE(tapText("Milo"));
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_EQ(GameModel::getPPValue("Jewel"), 1'000'000'000);
+    EXPECT_EQ(GameModel::getPartyLevel(0), 2147483647);
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+}
+
 TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     prepareData();
     markFirstStageWon();
@@ -146,7 +167,12 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     openParty();
     ASSERT_TRUE(tapText("OK"));
     EXPECT_EQ(jewelsShown(), "3");
-    EXPECT_NE(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
+    engine::Node* arrow = page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    // Beside Milo's price, pointing at it, clear of the price and its jewel.
+    for (int tag : {PartyBtn::kPriceTag, PartyBtn::kJewelIconTag, PartyBtn::kLevelTag})
+        EXPECT_FALSE(worldRect(arrow).intersectsRect(worldRect(companion(0)->getChildByTag(tag))))
+            << labelText(companion(0), tag);
     EXPECT_FALSE(companion(1)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
 
@@ -154,11 +180,12 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     EXPECT_EQ(GameModel::getPartyLevel(0), 1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 2 + 3) << "stored with the level-up";
     EXPECT_EQ(GameModel::getPPValue("Gold"), 40 + 5000);
-    EXPECT_EQ(jewelsShown(), "5");
+    EXPECT_EQ(jewelsShown(), "2") << "the end's purse shows with the alert that gives it";
     EXPECT_EQ(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_TRUE(companion(1)->isEnabled());
 
     ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(jewelsShown(), "5");
     ASSERT_TRUE(tapText("OK")) << "the tutorial's last alert";
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
 

@@ -11,6 +11,7 @@
 
 #include "BattleTest.h"
 #include "ClearReward.h"
+#include "DatabaseFiles.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "MainScene.h"
@@ -188,9 +189,8 @@ int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
 // the whole clear: the first clear of area 1's last stage, which writes the most.
 TEST_F(ClearRewardTest, AProcessKilledDuringTheClearLeavesAllOrNothing) {
     namespace fs = std::filesystem;
-    const fs::path database = dataDir() / "new.db";
     const fs::path before = dataDir() / "before.db";
-    fs::copy_file(database, before);
+    copyDatabase(dataDir() / "new.db", before);
     auto state = [] {
         return std::vector<int64_t>{
             GameModel::getPPValue("Gold"),          GameModel::getPPValue("Exp"),
@@ -199,13 +199,22 @@ TEST_F(ClearRewardTest, AProcessKilledDuringTheClearLeavesAllOrNothing) {
             GameModel::getStageDataUnlockFlag(1, 0)};
     };
     const std::vector<int64_t> nothing = state();
-    const std::vector<int64_t> whole = {
-        nothing[0] + 50, nothing[1] + GameModel::getStageDataExp(0, 4), nothing[2] + 1, 1, 1, 1, 1};
+    // The stage's experience may pass the level's threshold: then it starts the next level.
+    const int64_t gained = nothing[1] + GameModel::getStageDataExp(0, 4);
+    const int64_t threshold =
+        GameController::sharedInstance()->pointNextLevelExp(GameModel::getPPValue("Level") + 1);
+    const std::vector<int64_t> whole = {nothing[0] + 50,
+                                        gained >= threshold ? gained - threshold : gained,
+                                        nothing[2] + 1,
+                                        1,
+                                        1,
+                                        1,
+                                        1};
 
     int killedRuns = 0;
     bool finished = false;
     for (int write = 1; !finished && write < 100; ++write) {
-        fs::copy_file(before, database, fs::copy_options::overwrite_existing);
+        restoreDatabase(before, dataDir() / "new.db");
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

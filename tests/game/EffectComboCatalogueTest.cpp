@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -96,7 +97,7 @@ const ComboEffectCase kComboEffects[] = {
      "EffectIcesBrokenFrozen",
      2.45,
      {{"Effect_Ice_0.wav", 9 + 8}, {"Effect_Ice_2.wav", 8 + 1}},
-     {{"ice", 8}, {"Ice_2", 5}}},
+     {{"ice", 8}, {"IceRing", 1}}},
     {kComboEffectThunderMagic,
      "EffectThunderMagic",
      1.1,
@@ -136,6 +137,7 @@ TEST_P(EffectComboCatalogueTest, CallsBackOnceAtItsTimeLeavesAndMadeWhatItsTimel
     BaseEffectManager* effect = EffectManager::getComboEffect(c.kind);
     ASSERT_NE(effect, nullptr);
     EXPECT_NE(std::string(typeid(*effect).name()).find(c.className), std::string::npos);
+    std::vector<std::string> declaredSheets = effect->sheets();
     field()->addChild(effect);
     effect->setCallBack(noteCallback());
     effect->effectInPosition(engine::Point(160, 300));
@@ -152,6 +154,12 @@ TEST_P(EffectComboCatalogueTest, CallsBackOnceAtItsTimeLeavesAndMadeWhatItsTimel
     EXPECT_EQ(soundCounts(), c.sounds);
     EXPECT_EQ(copiesMade, c.copies);
     EXPECT_TRUE(missingSounds.empty());
+    // What the battle decodes before the first cast is exactly what the timeline plays.
+    std::vector<std::string> playedSheets;
+    for (const auto& [sheet, copies] : copiesMade)
+        playedSheets.push_back(sheet);
+    std::sort(declaredSheets.begin(), declaredSheets.end());
+    EXPECT_EQ(declaredSheets, playedSheets);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllComboEffects, EffectComboCatalogueTest,

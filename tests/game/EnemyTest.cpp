@@ -54,9 +54,11 @@ TEST_F(EnemyTest, TakesItsLooksAndNumbersFromTheRecord) {
 TEST_F(EnemyTest, MissingRecordOrPictureMakesNoEnemy) {
     EXPECT_EQ(Enemy::create(nullptr), nullptr);
     EXPECT_EQ(Enemy::create(record(0, 99, 10, 1)), nullptr);
-    ASSERT_EQ(logged.size(), 2u);
+    // The area's sheet is looked for first, and its absence named by the sheet cache.
+    ASSERT_EQ(logged.size(), 3u);
     EXPECT_EQ(logged[0], "Enemy: no enemy record");
-    EXPECT_EQ(logged[1], "Enemy: no frame Enemy_100_1.png for type 0 of area 99");
+    EXPECT_NE(logged[1].find("Enemy_100.plist"), std::string::npos) << logged[1];
+    EXPECT_EQ(logged[2], "Enemy: no frame Enemy_100_1.png for type 0 of area 99");
 }
 
 TEST_F(EnemyTest, RecordWithoutHitPointsShowsAnEmptyMeter) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "LocalizedString.h"
+#include "ZelkDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
@@ -37,6 +38,7 @@ void FreshDataDirTest::SetUp() {
 
 void FreshDataDirTest::TearDown() {
     engine::AutoreleasePool::instance().drain();
+    ZelkDatabase::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
     engine::Device::setLanguage(savedLanguage_);

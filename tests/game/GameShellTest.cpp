@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "LocalizedString.h"
+#include "ZelkDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -36,6 +37,7 @@ void GameShellTest::TearDown() {
     engine::Director::instance().reset();
     backend_.reset();
     engine::AutoreleasePool::instance().drain();
+    ZelkDatabase::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
     engine::FileUtils& files = engine::FileUtils::instance();

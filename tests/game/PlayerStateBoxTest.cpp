@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "GameModel.h"
@@ -35,7 +36,8 @@ class PlayerStateBoxTest : public MenuTest {
 
 }  // namespace
 
-// Hearts come from the recovery time alone, whatever "Heart" held before.
+// Hearts come from the recovery time, whatever "Heart" held before, as long as that time
+// lies no further ahead than the stored hearts allow (else the clock went back: below).
 TEST_F(PlayerStateBoxTest, ReturningToTheMenuRecountsFromTheRecoveryTime) {
     struct Case {
         int64_t remaining;
@@ -45,14 +47,14 @@ TEST_F(PlayerStateBoxTest, ReturningToTheMenuRecountsFromTheRecoveryTime) {
         const char* label;
     };
     const Case cases[] = {
-        {900, 5, 3, kNow + 900, "(Next in 5m 0s)"},
+        {900, 3, 3, kNow + 900, "(Next in 5m 0s)"},
         {600, 0, 4, kNow + 600, "(Next in 10m 0s)"},
         {599, 0, 4, kNow + 599, "(Next in 9m 59s)"},
-        {601, 5, 3, kNow + 601, "(Next in 0m 1s)"},
-        {3000, 5, 0, kNow + 3000, "(Next in 10m 0s)"},
+        {601, 1, 3, kNow + 601, "(Next in 0m 1s)"},
+        {3000, 0, 0, kNow + 3000, "(Next in 10m 0s)"},
         {1, 0, 4, kNow + 1, "(Next in 0m 1s)"},
-        {0, 2, 5, 0, "(Next in 0m 0s)"},
-        {-86'400, 0, 5, 0, "(Next in 0m 0s)"},
+        {0, 2, 5, 0, "(Hearts full)"},
+        {-86'400, 0, 5, 0, "(Hearts full)"},
     };
     prepareData();
     markFirstStageWon();
@@ -69,6 +71,57 @@ TEST_F(PlayerStateBoxTest, ReturningToTheMenuRecountsFromTheRecoveryTime) {
         EXPECT_EQ(fullIcons(), c.hearts) << c.remaining;
         EXPECT_EQ(timeLabel(), c.label) << c.remaining;
     }
+}
+
+// A clock set back never takes hearts away: the hearts shown before are shown after, and
+// refill at the usual pace from then on. Set forward, it refills as always. Stored times at
+// the ends of the range saturate instead of wrapping.
+TEST_F(PlayerStateBoxTest, AClockSetBackKeepsTheHeartsAndForwardRefillsThem) {
+    prepareData();
+    engine::Clock::set(kNow);
+    setRecoverIn(300, 4);
+    startMenu();
+    EXPECT_EQ(fullIcons(), 4);
+
+    engine::Clock::set(kNow - 86'400);
+    menu()->stateCheck();
+    runSeconds(0.05);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
+    EXPECT_EQ(fullIcons(), 4);
+    EXPECT_EQ(timeLabel(), "(Next in 10m 0s)");
+    EXPECT_EQ(GameModel::getPPValue("RecoverTime"), kNow - 86'400 + 600);
+    engine::Clock::advance(600);
+    runSeconds(1);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 5);
+
+    ASSERT_TRUE(HeartRules::spend());
+    ASSERT_TRUE(HeartRules::spend());
+    engine::Clock::advance(1200);
+    runSeconds(1);
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 5) << "forward refills";
+
+    const struct {
+        int64_t recoverTime;
+        int64_t storedHearts;
+        int64_t hearts;
+    } extremes[] = {
+        {INT64_MAX, 0, 0},
+        {INT64_MAX, 3, 3},
+        {INT64_MIN, 0, 5},
+        {INT64_MIN + 1, 2, 5},
+    };
+    for (const auto& c : extremes) {
+        GameModel::setPPValue("RecoverTime", c.recoverTime);
+        GameModel::setPPValue("Heart", c.storedHearts);
+        EXPECT_EQ(HeartRules::recount(), c.hearts) << c.recoverTime;
+        EXPECT_GE(HeartRules::secondsToNextHeart(), 0) << c.recoverTime;
+        EXPECT_LE(HeartRules::secondsToNextHeart(), HeartRules::kSecondsPerHeart);
+    }
+    GameModel::setPPValue("RecoverTime", INT64_MAX);
+    GameModel::setPPValue("Heart", 5);
+    engine::Clock::set(INT64_MAX - 10);
+    EXPECT_TRUE(HeartRules::spend());
+    EXPECT_EQ(GameModel::getPPValue("Heart"), 4);
 }
 
 TEST_F(PlayerStateBoxTest, TheCountDownBringsOneHeartPerPeriodAndNeverTwice) {

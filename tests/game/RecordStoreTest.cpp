@@ -18,6 +18,7 @@
 #include "WaveDataManager.h"
 #include "ZelkBaseEntity.h"
 #include "ZelkBaseManager.h"
+#include "ZelkDatabase.h"
 #include "ZelkJSON.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -277,6 +278,8 @@ TEST_F(RecordStore, AnUnreadableDatabaseIsMovedAsideAndAFreshOneMade) {
 TEST_F(RecordStore, ADatabaseWithDamagedDataIsMovedAsideAtStart) {
     GameModel::setPPValue("Gold", 12);
     engine::AutoreleasePool::instance().drain();
+    // The game ends: its log is folded into the file, which then holds the whole store.
+    ZelkDatabase::closeAll();
     // The schema on the first page stays sound; every page after it is garbage.
     const auto size = fs::file_size(databasePath());
     ASSERT_GT(size, 4096u);

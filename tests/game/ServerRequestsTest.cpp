@@ -2,6 +2,10 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "GameServerTest.h"
+
+#include <filesystem>
+#include <fstream>
+
 #include "ZelkNetworking.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
@@ -42,6 +46,29 @@ TEST_F(ServerRequests, AFreshInstallationRegistersOnceAndKeepsTheIssuedId) {
     GameController::sharedInstance()->requestAddUser();
     waitNetwork();
     EXPECT_EQ(received("users/add/user").size(), 1u) << "a registered installation asks no more";
+}
+
+// A settings file that cannot be read may still hold this player's id: it is kept aside, the
+// id it still shows is kept, and no new player is registered in its place.
+TEST_F(ServerRequests, ADamagedSettingsFileKeepsItsIdentityAndRegistersNoOther) {
+    std::filesystem::create_directories(dataDir());
+    for (const char* contents : {"{\n  \"user_id\": \"u7\",\n  \"volu", "{\"user_i\x01garbage"}) {
+        SCOPED_TRACE(contents);
+        std::ofstream(dataDir() / "settings.json", std::ios::trunc) << contents;
+        engine::SettingsStore::instance().reload();
+        GameController::sharedInstance()->requestAddUser();
+        waitNetwork();
+        EXPECT_TRUE(received("users/add/user").empty());
+    }
+    EXPECT_EQ(storedUserId(), "");
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+        kept += entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 2);
+
+    std::ofstream(dataDir() / "settings.json", std::ios::trunc) << "{\"user_id\": \"u7\", \"x";
+    engine::SettingsStore::instance().reload();
+    EXPECT_EQ(storedUserId(), "u7");
 }
 
 TEST_F(ServerRequests, RegistrationFailuresStoreNothingAndTheNextStartTriesAgain) {

@@ -1,3 +1,8 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "GameConfig.h"
 #include "GameController.h"
 #include "GameModel.h"
 #include "MenuTest.h"
@@ -6,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
 
@@ -67,15 +73,27 @@ TEST_F(SettingSoundLayerTest, SwitchingEffectsOffSilencesItsOwnClickAndSurvivesA
     EXPECT_EQ(toggle(SettingSoundLayer::kSeToggleTag)->getSelectedIndex(), 0u);
 }
 
-TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyToJapanesePlayersOffAndroid) {
+// The row shows only where it can work: for Japanese players on Apple's phones, with the
+// messenger's scheme configured.
+TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyWhereItCanOpenTheMessenger) {
+    const std::filesystem::path configured = dataDir() / "messenger.json";
+    std::ofstream(configured) << "{\"messengerShareScheme\": \"messenger://\"}";
     struct Case {
         engine::Platform platform;
         const char* language;
+        bool schemeConfigured;
         bool shown;
     };
-    for (Case c :
-         {Case{engine::Platform::Android, "ja", false}, Case{engine::Platform::IPhone, "en", false},
-          Case{engine::Platform::IPhone, "ja", true}}) {
+    for (Case c : {Case{engine::Platform::Android, "ja", true, false},
+                   Case{engine::Platform::IPhone, "en", true, false},
+                   Case{engine::Platform::Linux, "ja", true, false},
+                   Case{engine::Platform::IPhone, "ja", false, false},
+                   Case{engine::Platform::IPhone, "ja", true, true}}) {
+        if (c.schemeConfigured)
+            setenv("KAVOSTA_CONFIG", configured.c_str(), 1);
+        else
+            unsetenv("KAVOSTA_CONFIG");
+        GameConfig::instance().reload();
         engine::Device::setPlatform(c.platform);
         engine::Device::setLanguage(c.language);
         SettingOtherLayer* other = SettingOtherLayer::create();
@@ -83,7 +101,32 @@ TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyToJapanesePlayersOffAndroi
         auto* row =
             dynamic_cast<engine::MenuItem*>(rows->getChildByTag(SettingOtherLayer::kLineTag));
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->isEnabled(), c.shown) << c.language;
-        EXPECT_EQ(row->getOpacity(), c.shown ? 255 : 0) << c.language;
+        EXPECT_EQ(row->isEnabled(), c.shown) << c.language << " " << c.schemeConfigured;
+        EXPECT_EQ(row->getOpacity(), c.shown ? 255 : 0) << c.language << " " << c.schemeConfigured;
+    }
+    unsetenv("KAVOSTA_CONFIG");
+    GameConfig::instance().reload();
+}
+
+// "Report a Problem" names the platform in its subject, and "Rate" opens that platform's page.
+TEST_F(SettingSoundLayerTest, ReportAndRateNameThePlatformTheyRunOn) {
+    struct Case {
+        engine::Platform platform;
+        const char* subject;
+        const char* reviewKey;
+    };
+    for (Case c : {Case{engine::Platform::Android, "subject=Android", "reviewUrlAndroid"},
+                   Case{engine::Platform::IPhone, "subject=iOS", "reviewUrlIos"},
+                   Case{engine::Platform::Linux, "subject=Linux", "reviewUrlLinux"}}) {
+        engine::Device::setPlatform(c.platform);
+        engine::PlatformBridge::instance().clearCallLog();
+        SettingOtherLayer* other = SettingOtherLayer::create();
+        auto* rows = dynamic_cast<engine::Menu*>(other->getChildByTag(SettingPageLayer::kMenuTag));
+        for (int tag : {SettingOtherLayer::kBugTag, SettingOtherLayer::kReviewTag})
+            dynamic_cast<engine::MenuItem*>(rows->getChildByTag(tag))->activate();
+        const std::string calls = engine::PlatformBridge::instance().getCallLogText();
+        EXPECT_NE(calls.find(c.subject), std::string::npos) << calls;
+        EXPECT_NE(calls.find(GameConfig::instance().getString(c.reviewKey)), std::string::npos)
+            << calls;
     }
 }

@@ -2,11 +2,15 @@
 
 #include "GameController.h"
 #include "GameModel.h"
+#include "LocalizedString.h"
 #include "MenuTest.h"
+#include "NoFileWrites.h"
+#include "NodeViewRect.h"
 #include "PlayerStateBox.h"
 #include "SlotLayer.h"
 #include "SlotLevelUpBtn.h"
 #include "TabBtn.h"
+#include "ZelkAlertView.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
@@ -68,6 +72,36 @@ TEST_F(SlotLayerTest, ExactlyThePriceBuysTheLevelAndOneGoldLessDoesNot) {
     EXPECT_EQ(countEffect("System_Alert.wav"), 1);
 }
 
+// The store takes no write: the level-up says it was not saved (no success first), the
+// gold and the level stay, and the page opens again when the alert is closed.
+TEST_F(SlotLayerTest, ALevelUpTheStoreRefusesSaysSoAndChangesNothing) {
+    prepareData();
+    markTutorialDone();
+    const int64_t price = GameController::sharedInstance()->goldStrongAtack(1);
+    GameModel::setPPValue("Gold", price);
+    startMenu();
+    {
+        NoFileWrites readOnly;
+        ASSERT_TRUE(tapText(std::to_string(price) + " G"));
+    }
+    EXPECT_EQ(GameModel::getPPValue("Gold"), price);
+    EXPECT_EQ(GameModel::getPPValue("StrongAtackLevel"), 0);
+    EXPECT_EQ(labelText(mark(slotMarkStrongAtack), SlotLevelUpBtn::kLevelTag), "1 -> 2");
+    EXPECT_EQ(countEffect("System_Alert.wav"), 0) << "no success was announced";
+    EXPECT_EQ(countEffect("System_Cancel.wav"), 1);
+    EXPECT_FALSE(tabEnabled(tabBtnIndexArea)) << "while the alert is open";
+    std::string shown;
+    for (engine::Node* child : page<SlotLayer>()->getChildren())
+        if (auto* alert = dynamic_cast<ZelkAlertView*>(child))
+            for (engine::Node* part : alert->getChildByTag(ZelkAlertView::kBoxTag)->getChildren())
+                if (auto* label = dynamic_cast<engine::LabelBMFont*>(part); label && shown.empty())
+                    shown = label->getString();
+    EXPECT_EQ(shown, LocalizedString("ALERT_SAVE_FAILED", ""));
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
+    EXPECT_EQ(goldShown(), std::to_string(price));
+}
+
 TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
     prepareData();
     markFirstStageWon();
@@ -84,6 +118,13 @@ TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
     EXPECT_EQ(goldShown(), "37");
     EXPECT_FALSE(mark(slotMarkNormalAtack)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
+    // The arrow points at the price from beside it and covers none of the row's texts.
+    engine::Node* arrow = page<SlotLayer>()->getChildByTag(LevelUpLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    for (int tag : {SlotLevelUpBtn::kPriceTag, SlotLevelUpBtn::kLevelTag})
+        EXPECT_FALSE(nodeViewRect(arrow).intersectsRect(
+            nodeViewRect(mark(slotMarkWeakAtack)->getChildByTag(tag))))
+            << labelText(mark(slotMarkWeakAtack), tag);
     ASSERT_TRUE(tapText("30 G"));
     EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
     EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift paid the price";

@@ -127,6 +127,33 @@ TEST_F(SlotReelTest, RollsSeventyMarksInThreeSecondsAndLongRollsStayAligned) {
     expectWindowMatchesStrip(reel);
 }
 
+TEST_F(SlotReelTest, MarksMoveTheSameDistanceEveryFrameAndStopInTheirRows) {
+    SlotReel* reel = drum->getReel(1);
+    run(0.4);
+    reel->startRoll();
+    auto* batch =
+        dynamic_cast<engine::SpriteBatchNode*>(reel->getChildByTag(SlotReel::kMarkBatchTag));
+    const float height = reel->getContentSize().height;
+    // 50 points every 3/70 s: 19.44 points a frame at 60 frames a second.
+    const float perFrame = reel->rollSpeed() / 60;
+    EXPECT_NEAR(perFrame, 19.44f, 0.01f);
+    float previous = batch->getPositionY();
+    for (int frame = 0; frame < 200; ++frame) {
+        run(1.0 / 60);
+        float moved = previous - batch->getPositionY();
+        if (moved < 0)  // brought back up by one strip height
+            moved += height;
+        ASSERT_NEAR(moved, perFrame, 0.01f) << "frame " << frame;
+        previous = batch->getPositionY();
+    }
+    reel->stopRoll();
+    run(0.1);
+    expectWindowMatchesStrip(reel);
+    const float stopped = batch->getPositionY();
+    run(0.5);
+    EXPECT_EQ(batch->getPositionY(), stopped);
+}
+
 TEST_F(SlotReelTest, TouchesStopOneReelEachAndTheThirdStopJudgesOnce) {
     drum->startSlot();
     run(0.5);

@@ -15,8 +15,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Image.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
@@ -30,6 +32,20 @@ class TreasureLayerTest : public GameServerTest {
     bool shows(const std::string& text) {
         return engine::WidgetLookup::menuItemWithText(
                    engine::Director::instance().getRunningScene(), text) != nullptr;
+    }
+    static bool labelShown(engine::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+            label && label->getString() == text)
+            return true;
+        for (engine::Node* child : node->getChildren())
+            if (labelShown(child, text))
+                return true;
+        return false;
+    }
+    void typeFriendId(const std::string& id) {
+        auto* input = dynamic_cast<InputLayer*>(treasure()->getModalLayer());
+        ASSERT_NE(input, nullptr);
+        dynamic_cast<engine::EditBox*>(input->getChildByTag(InputLayer::kEditBoxTag))->setText(id);
     }
     bool alertShown(engine::Node* parent) {
         for (engine::Node* child : parent->getChildren())
@@ -196,6 +212,22 @@ TEST_F(TreasureLayerTest, AGrantWhosePageHasGoneIsStillCredited) {
     EXPECT_EQ(presentFlag(8), 0);
 }
 
+TEST_F(TreasureLayerTest, AnEmptyIdIsNotSentAndSaysWhatIsMissing) {
+    startRegisteredMenu();
+    openTreasure();
+    ASSERT_TRUE(tapText("Enter a friend's ID"));
+    const size_t sent = engine::HttpClient::getInstance()->getRequestLog().size();
+    ASSERT_TRUE(tapText("Send"));
+    runSeconds(0.2);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getRequestLog().size(), sent);
+    EXPECT_TRUE(shows("OK"));
+    EXPECT_TRUE(
+        labelShown(engine::Director::instance().getRunningScene(), "Type your friend's ID first."));
+    ASSERT_TRUE(tapOk());
+    EXPECT_NE(dynamic_cast<InputLayer*>(treasure()->getModalLayer()), nullptr)
+        << "the entry stays open for the ID";
+}
+
 TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage) {
     startRegisteredMenu();
     int64_t before = jewels();
@@ -232,6 +264,7 @@ TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage)
     for (const Answer& failure : failures) {
         answer("users/invitation/input/user_id", failure);
         ASSERT_TRUE(tapText("Enter a friend's ID"));
+        typeFriendId("abcd1234");
         ASSERT_TRUE(tapText("Send"));
         waitNetwork();
         ASSERT_TRUE(tapOk()) << failure.body;
@@ -243,6 +276,7 @@ TEST_F(TreasureLayerTest, AnInvitationPaysOnceAndARefusalShowsTheServersMessage)
         "users/invitation/input/user_id",
         {200, R"({"content":{"present":{"present_Num":50,"present_name":"Invitation bonus"}}})"});
     ASSERT_TRUE(tapText("Enter a friend's ID"));
+    typeFriendId("abcd1234");
     ASSERT_TRUE(tapText("Send"));
     waitNetwork();
     EXPECT_EQ(jewels(), before + 50);

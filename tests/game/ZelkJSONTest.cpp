@@ -18,10 +18,13 @@ namespace {
 
 class JsonReader : public ::testing::Test {
   protected:
+    // The reader logs the text it reads as a debug line.
     void SetUp() override {
         engine::setLogSink([this](const std::string& line) { logged.push_back(line); });
+        engine::setDebugLogging(true);
     }
     void TearDown() override {
+        engine::setDebugLogging(false);
         engine::setLogSink(nullptr);
         engine::AutoreleasePool::instance().drain();
     }

@@ -117,24 +117,39 @@ def csv_rows(name):
     return rows
 
 
+# Two kinds of step may be larger. The tutorial's purse of 5000 gold comes between stages 1-1
+# and 1-2: it lifts a new player from level 1 to about level 4 in every symbol, so 1-2 may ask
+# this much more than 1-1. And the first stages of areas 2 to 5 may ask up to 4x the boss
+# stage before them: early levels are cheap, and a player grows faster from one early area to
+# the next than the ramp inside an area (the same in every area) climbs.
+PURSE_STEP_MAX = 16.0
+LEAD_STEP_MAX = 4.0
+LEAD_STEPS = {("%d-5" % area, "%d-1" % (area + 1)) for area in range(1, 5)}
+
+
 def check_stage_steps(stages, waves, enemies):
-    """No stage, in playing order, has more than twice or under half the hit points of the
-    one before, nor of its heaviest turn's attack."""
+    """No stage, in playing order, asks more than twice or under half of the one before. What a
+    stage asks is the sum over its waves of their total hit points times their total attack:
+    the blows the party weathers while it wears the waves down."""
     stats = {(r[2], r[3]): (r[4], r[5]) for r in enemies}
-    totals = []
+    demands = []
     for area, stage, count, *_rest in sorted(stages):
-        hp = 0
-        heaviest = 0
+        demand = 0
         for wave in range(count):
             types = [r[2] for r in waves if (r[0], r[1]) == (stage, wave)]
-            hp += sum(stats.get((t, area), (0, 0))[0] for t in types)
-            heaviest = max(heaviest, sum(stats.get((t, area), (0, 0))[1] for t in types))
-        totals.append(("%d-%d" % (area + 1, stage + 1), hp, heaviest))
-    for (before, hp0, atk0), (name, hp1, atk1) in zip(totals, totals[1:]):
-        check(hp0 > 0 and 0.5 <= hp1 / hp0 <= 2.0,
-              "StageData: the hit points of stage %s are %d, of %s %d: more than a 2x step" % (name, hp1, before, hp0))
-        check(atk0 > 0 and 0.5 <= atk1 / atk0 <= 2.0,
-              "StageData: the heaviest turn of stage %s hits %d, of %s %d: more than a 2x step" % (name, atk1, before, atk0))
+            hp = sum(stats.get((t, area), (0, 0))[0] for t in types)
+            atk = sum(stats.get((t, area), (0, 0))[1] for t in types)
+            demand += hp * atk
+        demands.append(("%d-%d" % (area + 1, stage + 1), demand))
+    for (before, d0), (name, d1) in zip(demands, demands[1:]):
+        high = 2.0
+        if (before, name) == ("1-1", "1-2"):
+            high = PURSE_STEP_MAX
+        elif (before, name) in LEAD_STEPS:
+            high = LEAD_STEP_MAX
+        check(d0 > 0 and 0.5 <= d1 / d0 <= high,
+              "StageData: stage %s asks %.2fx of %s (hit points times attack, wave by wave), "
+              "outside 0.5x to %gx" % (name, d1 / d0 if d0 else float("inf"), before, high))
 
 
 def check_master_data():
@@ -373,6 +388,44 @@ def check_fonts(tables, data):
         need = manifest.font_characters(font_name, tables, csv_texts)
         missing = sorted(c for c in need if ord(c) not in info["chars"])
         check(not missing, "%s: lacks characters %r" % (font_name, "".join(missing[:40])))
+    check_text_fonts(tables)
+    check(os.path.exists(path(manifest.FALLBACK_FONT)), "%s missing" % manifest.FALLBACK_FONT)
+
+
+LABEL_DEFAULT_FONT = "LevelUp.fnt"
+
+
+def text_fonts():
+    """key -> fonts its labels use, read from the game's sources: a statement naming a
+    text key and a font draws that key in that font; keys shown without a font named
+    beside them go through the game's own labels, which use LevelUp.fnt."""
+    fonts = {}
+    classes = os.path.join(ROOT, "Classes")
+    for folder, _, files in os.walk(classes):
+        for file_name in files:
+            if not file_name.endswith(".cpp"):
+                continue
+            with open(os.path.join(folder, file_name), encoding="utf-8") as f:
+                source = f.read()
+            for statement in source.split(";"):
+                keys = re.findall(r'LocalizedString\(\s*"(\w+)"', statement)
+                named = re.findall(r'"(\w+\.fnt)"', statement)
+                for key in keys:
+                    fonts.setdefault(key, set()).update(named)
+    return fonts
+
+
+def check_text_fonts(tables):
+    """Every string of every text table draws in the font its labels use."""
+    glyphs = {}
+    fonts = text_fonts()
+    for table_name, table in sorted(tables.items()):
+        for key, text in sorted(table.items()):
+            for font_name in sorted(fonts.get(key) or {LABEL_DEFAULT_FONT}):
+                if font_name not in glyphs:
+                    glyphs[font_name] = set(parse_fnt(font_name)["chars"]) if os.path.exists(path(font_name)) else set()
+                lacking = sorted(set(c for c in text if c not in "\n\r" and ord(c) not in glyphs[font_name]))
+                check(not lacking, "%s %s: %s cannot draw %r" % (table_name, key, font_name, "".join(lacking)))
 
 
 # sounds --------------------------------------------------------------------------
@@ -438,8 +491,13 @@ def main():
         "SlotMark": check_sheet("SlotMark", manifest.slot_mark_frames()),
         "Player": check_sheet("Player", manifest.player_frames()),
         "Character": check_sheet("Character", manifest.character_frames()),
-        "Enemy": check_sheet("Enemy", [manifest.enemy_frame(r[3], r[2]) for r in data.get("EnemyData.csv", [])]),
+        "Enemy": {},
     }
+    # the game loads a monster's frame from its own area's sheet
+    enemy_rows = data.get("EnemyData.csv", [])
+    for area in range(manifest.AREAS):
+        needed = [manifest.enemy_frame(r[3], r[2]) for r in enemy_rows if r[3] == area]
+        frames["Enemy"].update(check_sheet(manifest.enemy_sheet(area), needed))
     for stem, count, _ in manifest.EFFECT_SHEETS:
         check_sheet(stem, manifest.effect_frames(stem, count), exact=True)
     check_pictures(frames)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,4 +90,36 @@ TEST_F(LaunchScenario, AFailingCommandNamesItsLine) {
     KavostaRun typo = play("ios", "wiat 1\n");
     EXPECT_EQ(typo.exitCode, 2);
     EXPECT_NE(typo.errorOutput.find("line 1: unknown command 'wiat'"), std::string::npos);
+}
+
+// A folder that takes no write, on a first start and on a later one, and a data folder
+// that is a regular file: the game refuses to start, with one line and exit 3, instead of
+// playing on with nothing kept.
+TEST_F(LaunchScenario, AStoreThatCannotBeWrittenRefusesToStartWithOneLine) {
+    const std::vector<std::string> options = {"--headless", "--no-draw", "--data-dir",
+                                              path("data"), "--frames",  "1"};
+    // Enough for a line of standard error, far too little for a page of the database.
+    constexpr long kBytes = 2048;
+
+    KavostaRun first = runKavostaWithFileSizeLimit(options, kBytes);
+    EXPECT_EQ(first.exitCode, 3);
+    EXPECT_EQ(first.errorOutput, "GameModel: " + path("data") +
+                                     "/new.db cannot be written; nothing of the start-up "
+                                     "was stored\n");
+
+    fs::remove_all(path("data"));
+    ASSERT_EQ(runKavosta(options).exitCode, 0);
+    const int64_t gold = queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'");
+    KavostaRun later = runKavostaWithFileSizeLimit(options, kBytes);
+    EXPECT_EQ(later.exitCode, 3);
+    EXPECT_EQ(std::count(later.errorOutput.begin(), later.errorOutput.end(), '\n'), 1)
+        << later.errorOutput;
+    EXPECT_NE(later.errorOutput.find("cannot be written"), std::string::npos) << later.errorOutput;
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), gold);
+
+    std::ofstream(path("file")) << "not a folder";
+    KavostaRun file = runKavosta({"--headless", "--no-draw", "--data-dir", path("file")});
+    EXPECT_EQ(file.exitCode, 3);
+    EXPECT_EQ(file.errorOutput, "kavosta: the data folder is not usable (cannot create " +
+                                    path("file") + "/: File exists); the game does not start\n");
 }

@@ -15,10 +15,20 @@ class PlatformScenario : public ScenarioTest {
   protected:
     PlatformScenario() : ScenarioTest("platform") {}
 
-    KavostaRun play(const std::string& script) {
-        return playScript(
-            {"--headless", "--platform", "linux", "--language", "en", "--data-dir", path("data")},
-            script);
+    KavostaRun play(const std::string& script, const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> arguments = {"--headless", "--platform", "linux",     "--language",
+                                              "en",         "--data-dir", path("data")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return playScript(arguments, script);
+    }
+
+    // The shipped configuration with the sandbox store asked for, as tests and development do.
+    std::vector<std::string> sandboxStore() {
+        std::ifstream shipped(std::string(KAVOSTA_SOURCE_DIR) + "/Resources/HD/config.json");
+        nlohmann::json config = nlohmann::json::parse(shipped);
+        config["desktopStore"] = "sandbox";
+        std::ofstream(path("sandbox.json")) << config.dump(2);
+        return {"--config", path("sandbox.json")};
     }
 
     long long storedJewels() const {
@@ -84,6 +94,7 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
     KavostaRun first = play("wait 1\ntap-text OK\nwait 0.5\n");
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
     const long long before = storedJewels();
+    const std::vector<std::string> store = sandboxStore();
     ASSERT_GE(before, 0);
 
     KavostaRun run = play(
@@ -94,7 +105,8 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
         "wait 0.5\n"
         "native Zelk/InAppPurchase/ZelkInAppPurchase purchaseResult true kavosta.jewel.5\n"
         "log " +
-        path("run.log") + "\n");
+            path("run.log") + "\n",
+        store);
     ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
     EXPECT_EQ(storedJewels(), before + 5);
     const std::string log = readFile("run.log");
@@ -110,6 +122,7 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
 TEST_F(PlatformScenario, APurchaseTheStoreAnswersAtTheNextStartIsCreditedOnce) {
     std::ofstream(path("config.json")) << nlohmann::json{
         {"storeProductIdPrefix", "kavosta.jewel"},
+        {"desktopStore", "sandbox"},
         {"sandboxStorePrices",
          {{"kavosta.jewel.1", "$1"},
           {"kavosta.jewel.5", "$5"},

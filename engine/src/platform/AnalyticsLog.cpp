@@ -1,9 +1,7 @@
 #include "engine/platform/AnalyticsLog.h"
 
-#include <fstream>
-
-#include "engine/base/Log.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Json.h"
 
@@ -16,15 +14,8 @@ bool AnalyticsLog::append(const std::string& type, const std::string& category,
                        {"category", category},
                        {"action", action},
                        {"label", label}};
-    std::string path = FileUtils::instance().getWritablePath() + kFileName;
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << event.dump(-1, ' ', false, JsonValue::error_handler_t::replace) << '\n';
-    out.close();
-    if (!out) {
-        log("AnalyticsLog: cannot append to %s", path.c_str());
-        return false;
-    }
-    return true;
+    return AtomicFile::appendLine(FileUtils::instance().getWritablePath() + kFileName,
+                                  event.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
 }
 
 }  // namespace engine

@@ -74,7 +74,7 @@ AudioEngine::Backend AudioEngine::useBackend(Backend backend) {
     if (backend == Backend::Mixer) {
         next = MixerAudioBackend::open();
         if (!next) {
-            log("AudioEngine: no audio device (%s); sound stays off", SDL_GetError());
+            log("kavosta: no sound device, so sound is off (%s)", SDL_GetError());
             return backend_;
         }
     } else {
@@ -102,7 +102,17 @@ std::string AudioEngine::resolve(const std::string& file) const {
 
 void AudioEngine::record(AudioOperation operation, const std::string& file, float volume,
                          bool missing, bool loop) {
+    if (callLog_.size() >= kCallLogKept * 2) {
+        const std::size_t drop = callLog_.size() - kCallLogKept;
+        callLog_.erase(callLog_.begin(), callLog_.begin() + static_cast<std::ptrdiff_t>(drop));
+        droppedCalls_ += drop;
+    }
     callLog_.push_back(AudioCall{operation, file, volume, loop, missing});
+}
+
+void AudioEngine::clearCallLog() {
+    callLog_.clear();
+    droppedCalls_ = 0;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
@@ -167,6 +177,8 @@ void AudioEngine::setEffectsVolume(float volume) {
 
 std::string AudioEngine::getCallLogText() const {
     std::string text;
+    if (droppedCalls_ > 0)
+        text += "audio " + std::to_string(droppedCalls_) + " earlier calls not kept\n";
     for (const AudioCall& call : callLog_)
         text += call.toString() + "\n";
     return text;

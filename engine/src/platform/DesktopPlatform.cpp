@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/AnalyticsLog.h"
+#include "engine/platform/PagePlatform.h"
 #include "engine/platform/PlatformCrypto.h"
 #include "engine/platform/ScoreBoardFile.h"
 
@@ -51,22 +52,47 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformConfig config)
     handlers_["Zelk/Utility/ZelkUtility getAppVersion ()Ljava/lang/String;"] = [this](const auto&) {
         return PlatformResult{config_.appVersion};
     };
-    handlers_
-        ["Zelk/InAppPurchase/ZelkInAppPurchase getPruchasableItemList "
-         "(Ljava/lang/String;)V"] = [this](const auto& a) {
-            store_.requestPrice(text(a, 0));
+    handlers_["Zelk/Utility/ZelkUtility getStoreKind ()Ljava/lang/String;"] = [this](const auto&) {
+        return PlatformResult{config_.storeKind};
+    };
+    // Without a store nothing answers: no price, no purchase, nothing credited.
+    if (config_.storeKind == DesktopPlatformConfig::kTestStore) {
+        handlers_
+            ["Zelk/InAppPurchase/ZelkInAppPurchase getPruchasableItemList "
+             "(Ljava/lang/String;)V"] = [this](const auto& a) {
+                store_.requestPrice(text(a, 0));
+                return nothing();
+            };
+        handlers_["Zelk/InAppPurchase/ZelkInAppPurchase purchaseItem (Ljava/lang/String;)V"] =
+            [this](const auto& a) {
+                store_.purchase(text(a, 0));
+                return nothing();
+            };
+        handlers_["Zelk/InAppPurchase/ZelkInAppPurchase finishPurchase (Ljava/lang/String;)V"] =
+            [this](const auto& a) {
+                store_.finish(text(a, 0));
+                return nothing();
+            };
+    }
+    const DesktopPlatformScreens& screens = config_.screens;
+    if (screens.exitQuestion)
+        handlers_["Zelk/AdKit/ZelkAdKit showExitAd ()V"] = [this](const auto&) {
+            config_.screens.exitQuestion();
             return nothing();
         };
-    handlers_["Zelk/InAppPurchase/ZelkInAppPurchase purchaseItem (Ljava/lang/String;)V"] =
-        [this](const auto& a) {
-            store_.purchase(text(a, 0));
-            return nothing();
-        };
-    handlers_["Zelk/InAppPurchase/ZelkInAppPurchase finishPurchase (Ljava/lang/String;)V"] =
-        [this](const auto& a) {
-            store_.finish(text(a, 0));
-            return nothing();
-        };
+    if (screens.scoreBoard)
+        handlers_["Zelk/GameCenter/ZelkGameCenter showScore (Ljava/lang/String;)V"] =
+            [this](const auto& a) {
+                config_.screens.scoreBoard(text(a, 0));
+                return nothing();
+            };
+    if (screens.sharedPicture)
+        handlers_
+            ["Zelk/SocialKit/ZelkSocialKit tweet "
+             "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V"] = [this](const auto& a) {
+                config_.screens.sharedPicture(text(a, 3));
+                return nothing();
+            };
     handlers_["Zelk/Crypto/ZelkCrypto sha512 (Ljava/lang/String;)Ljava/lang/String;"] =
         [](const auto& a) { return PlatformResult{PlatformCrypto::sha512Hex(text(a, 0))}; };
     handlers_["Zelk/Crypto/ZelkCrypto uuid ()Ljava/lang/String;"] = [](const auto&) {
@@ -75,6 +101,9 @@ DesktopPlatform::DesktopPlatform(DesktopPlatformConfig config)
 }
 
 PlatformResult DesktopPlatform::callStatic(const PlatformCall& call) {
+    PlatformResult pageResult;
+    if (PagePlatform::handle(call, pageResult))
+        return pageResult;
     auto handler = handlers_.find(call.classPath + " " + call.method + " " + call.signature);
     if (handler == handlers_.end())
         return {};

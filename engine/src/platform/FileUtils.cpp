@@ -97,18 +97,28 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 const std::string& FileUtils::getWritablePath() {
-    if (!writablePathReady_) {
-        std::error_code error;
-        fs::create_directories(writablePath_, error);
-        if (error)
-            log("FileUtils: cannot create %s: %s", writablePath_.c_str(), error.message().c_str());
-        writablePathReady_ = true;
-    }
+    if (std::string error; !writablePathReady_ && !prepareWritablePath(error))
+        log("FileUtils: %s", error.c_str());
     return writablePath_;
 }
 
+bool FileUtils::prepareWritablePath(std::string& error) {
+    writablePathReady_ = true;
+    std::error_code failure;
+    fs::create_directories(writablePath_, failure);
+    if (!failure && !fs::is_directory(writablePath_, failure))
+        failure = std::make_error_code(std::errc::not_a_directory);
+    if (!failure)
+        return true;
+    error = "cannot create " + writablePath_ + ": " + failure.message();
+    return false;
+}
+
 void FileUtils::setWritablePath(const std::string& directory) {
-    writablePath_ = withSeparator(directory);
+    // Resolved once, here: a later change of the working directory moves nothing.
+    std::error_code error;
+    const fs::path absolute = directory.empty() ? fs::path() : fs::absolute(directory, error);
+    writablePath_ = withSeparator(error || absolute.empty() ? directory : absolute.string());
     writablePathReady_ = false;
 }
 

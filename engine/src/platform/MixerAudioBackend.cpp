@@ -1,6 +1,9 @@
 #include "MixerAudioBackend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdio>
 
 #include "engine/base/Log.h"
 
@@ -17,9 +20,46 @@ int mixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
 }
 
+// The sound libraries below SDL print their own lines while SDL looks for a device (a
+// machine without a sound card gets several); the engine says it in one line instead. With
+// debug lines on they are let through.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        if (isDebugLogging())
+            return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || nowhere < 0 || dup2(nowhere, STDERR_FILENO) < 0) {
+            if (nowhere >= 0)
+                close(nowhere);
+            restore();
+            return;
+        }
+        close(nowhere);
+    }
+    ~QuietStandardError() { restore(); }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    void restore() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     Mix_Init(MIX_INIT_MP3);

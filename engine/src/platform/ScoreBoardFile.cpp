@@ -1,8 +1,5 @@
 #include "engine/platform/ScoreBoardFile.h"
 
-#include <filesystem>
-
-#include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Json.h"
@@ -16,14 +13,18 @@ std::string scoresPath() {
 
 }  // namespace
 
-std::map<std::string, int64_t> ScoreBoardFile::read() {
+std::optional<std::map<std::string, int64_t>> ScoreBoardFile::readBoards() {
     std::map<std::string, int64_t> scores;
-    std::string path = scoresPath();
-    if (!std::filesystem::exists(path))
+    const std::string path = scoresPath();
+    bool missing = false;
+    std::optional<std::string> text = AtomicFile::read(path, &missing);
+    if (missing)
         return scores;
-    std::optional<JsonValue> document = Json::parse(FileUtils::instance().getStringFromFile(path));
+    std::optional<JsonValue> document = text ? Json::parse(*text) : std::nullopt;
     if (!document || !document->is_object()) {
-        log("ScoreBoardFile: %s is not a JSON object; starting from no scores", path.c_str());
+        // Kept for whoever wants the boards back; the next post starts a fresh file.
+        if (!AtomicFile::moveAside(path, "is not a JSON object of scores"))
+            return std::nullopt;
         return scores;
     }
     for (const auto& [board, score] : document->items()) {
@@ -31,6 +32,10 @@ std::map<std::string, int64_t> ScoreBoardFile::read() {
             scores[board] = score.get<int64_t>();
     }
     return scores;
+}
+
+std::map<std::string, int64_t> ScoreBoardFile::read() {
+    return readBoards().value_or(std::map<std::string, int64_t>());
 }
 
 std::optional<int64_t> ScoreBoardFile::best(const std::string& board) {
@@ -42,7 +47,11 @@ std::optional<int64_t> ScoreBoardFile::best(const std::string& board) {
 }
 
 bool ScoreBoardFile::post(const std::string& board, int64_t score) {
-    std::map<std::string, int64_t> scores = read();
+    // A file that could not be read is not written over with this one board.
+    std::optional<std::map<std::string, int64_t>> boards = readBoards();
+    if (!boards)
+        return false;
+    std::map<std::string, int64_t>& scores = *boards;
     auto entry = scores.find(board);
     if (entry != scores.end() && entry->second >= score)
         return true;

@@ -1,8 +1,7 @@
 #include "engine/platform/SettingsStore.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <regex>
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -12,18 +11,27 @@
 namespace engine {
 namespace {
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    // read() turns a failing read (a directory, an I/O error) into badbit instead of throwing.
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return text;
+// The "key": value pairs (strings, integers, true and false) that the text of a damaged
+// file still shows, in order; the first of a key wins. A string is whole once its quote
+// closes; a number or a word only when something follows it.
+nlohmann::json salvagePairs(const std::string& text) {
+    // Settings are a few lines; a bigger text is not ours (and the matcher recurses per byte).
+    constexpr std::size_t kLargestSettings = 4096;
+    if (text.size() > kLargestSettings)
+        return nlohmann::json::object();
+    static const std::regex pair(
+        R"re("((?:[^"\\]|\\.)*)"\s*:\s*(?:("(?:[^"\\]|\\.)*")|(-?[0-9]+|true|false)(?=[\s,}])))re");
+    nlohmann::json values = nlohmann::json::object();
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        std::optional<JsonValue> key = Json::parse("\"" + match[1].str() + "\"");
+        std::optional<JsonValue> value =
+            Json::parse(match[2].matched ? match[2].str() : match[3].str());
+        if (key && value && key->is_string() && !values.contains(key->get<std::string>()))
+            values[key->get<std::string>()] = *value;
+    }
+    return values;
 }
 
 }  // namespace
@@ -41,19 +49,23 @@ void SettingsStore::ensureLoaded() {
     values_ = nlohmann::json::object();
     path_ = FileUtils::instance().getWritablePath() + kFileName;
 
-    std::error_code error;
-    if (!std::filesystem::exists(path_, error) && !error)
+    lostValues_ = AtomicFile::hasMovedAside(path_);
+    bool missing = false;
+    std::optional<std::string> text = AtomicFile::read(path_, &missing);
+    if (missing)
         return;
-    std::optional<std::string> text = readWholeFile(path_);
     std::optional<JsonValue> parsed = text ? Json::parse(*text) : std::nullopt;
-    if (!parsed || !parsed->is_object()) {
-        // The next flush writes a good file over it.
-        log("SettingsStore: %s is unreadable or not a settings object; using defaults",
-            path_.c_str());
-        dirty_ = true;
+    if (parsed && parsed->is_object()) {
+        values_ = std::move(*parsed);
         return;
     }
-    values_ = std::move(*parsed);
+    if (!AtomicFile::moveAside(path_, "is unreadable or not a settings object")) {
+        readOnly_ = true;
+        return;
+    }
+    lostValues_ = true;
+    values_ = text ? salvagePairs(*text) : nlohmann::json::object();
+    dirty_ = !values_.empty();
 }
 
 std::string SettingsStore::getStringForKey(const std::string& key,
@@ -106,10 +118,15 @@ bool SettingsStore::flush() {
     ensureLoaded();
     if (!dirty_)
         return true;
+    if (readOnly_) {
+        log("SettingsStore: %s could not be moved aside; it is not written over", path_.c_str());
+        return false;
+    }
     // Replacement keeps text that is not valid UTF-8 writable instead of throwing.
     std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     text += '\n';
-    if (!AtomicFile::write(path_, text.data(), text.size()))
+    // It holds the server's id of the player's account.
+    if (!AtomicFile::write(path_, text.data(), text.size(), AtomicFile::kPrivate))
         return false;
     dirty_ = false;
     return true;
@@ -118,7 +135,14 @@ bool SettingsStore::flush() {
 void SettingsStore::reload() {
     loaded_ = false;
     dirty_ = false;
+    lostValues_ = false;
+    readOnly_ = false;
     values_ = nlohmann::json();
+}
+
+bool SettingsStore::mayHaveLostValues() {
+    ensureLoaded();
+    return lostValues_;
 }
 
 const std::string& SettingsStore::getFilePath() {

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/render/GlyphFallback.h"
+#include "engine/render/Texture2D.h"
+
 namespace engine {
 namespace {
 
@@ -90,6 +93,50 @@ const BitmapGlyph* BitmapFont::glyph(char32_t character) const {
     return found == glyphs_.end() ? nullptr : &found->second;
 }
 
+BitmapFont::~BitmapFont() {
+    for (FallbackPage& page : fallbackPages_) {
+        if (page.texture)
+            page.texture->release();
+    }
+}
+
+bool BitmapFont::addFallbackGlyph(char32_t character) {
+    if (glyphs_.count(character) || !fallbackAsked_.insert(character).second)
+        return false;
+    FallbackGlyphImage image;
+    const int size = size_ > 0 ? size_ : base_;
+    if (size <= 0 || !GlyphFallback::instance().render(character, size, outline_, base_, image))
+        return false;
+    BitmapGlyph glyph;
+    glyph.width = image.width;
+    glyph.height = image.height;
+    glyph.xoffset = image.xoffset;
+    glyph.yoffset = image.yoffset;
+    glyph.xadvance = image.xadvance;
+    glyph.page = static_cast<int>(pages_.size() + fallbackPages_.size());
+    fallbackPages_.push_back({std::move(image.pixels), image.width, image.height, nullptr});
+    glyphs_[character] = glyph;
+    return true;
+}
+
+Texture2D* BitmapFont::fallbackTexture(int page, Renderer* renderer) {
+    const int index = page - static_cast<int>(pages_.size());
+    if (index < 0 || index >= static_cast<int>(fallbackPages_.size()))
+        return nullptr;
+    FallbackPage& fallback = fallbackPages_[static_cast<size_t>(index)];
+    if (fallback.texture && fallback.texture->getRenderer() != renderer) {
+        fallback.texture->release();
+        fallback.texture = nullptr;
+    }
+    if (!fallback.texture && renderer) {
+        fallback.texture = Texture2D::createWithRGBA(renderer, fallback.pixels.data(),
+                                                     fallback.width, fallback.height);
+        if (fallback.texture)
+            fallback.texture->retain();
+    }
+    return fallback.texture;
+}
+
 int BitmapFont::kerning(char32_t first, char32_t second) const {
     auto found = kernings_.find({first, second});
     return found == kernings_.end() ? 0 : found->second;
@@ -102,7 +149,13 @@ bool BitmapFont::parse(const std::string& text, const std::string& directory, st
     std::string raw;
     while (std::getline(lines, raw)) {
         const FontLine line = splitLine(raw);
-        if (line.tag == "common") {
+        if (line.tag == "info") {
+            if (!readOptionalInt(line, "size", size_, error) ||
+                !readOptionalInt(line, "outline", outline_, error))
+                return false;
+            // Some writers give the size negated to mean "match the cell height".
+            size_ = size_ < 0 ? -size_ : size_;
+        } else if (line.tag == "common") {
             sawCommon = true;
             if (!readInt(line, "lineHeight", lineHeight_, error) ||
                 !readOptionalInt(line, "base", base_, error) ||

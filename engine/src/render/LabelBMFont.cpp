@@ -76,8 +76,16 @@ void LabelBMFont::setLineBreakWithoutSpace(bool breakWithoutSpace) {
 void LabelBMFont::updateLabel() {
     if (!font_)
         return;
-    layout_ = TextLayout::layout(*font_, decodeUtf8(text_), width_, alignment_, breakWithoutSpace_,
-                                 Director::instance().getContentScaleFactor(), imageOffset_);
+    const std::u32string text = decodeUtf8(text_);
+    const float scale = Director::instance().getContentScaleFactor();
+    layout_ = TextLayout::layout(*font_, text, width_, alignment_, breakWithoutSpace_, scale,
+                                 imageOffset_);
+    bool supplied = false;
+    for (char32_t missing : layout_.missing)
+        supplied = font_->addFallbackGlyph(missing) || supplied;
+    if (supplied)
+        layout_ = TextLayout::layout(*font_, text, width_, alignment_, breakWithoutSpace_, scale,
+                                     imageOffset_);
     for (char32_t missing : layout_.missing) {
         if (font_->noteMissing(missing))
             log("LabelBMFont: %s has no character U+%04X", fntFile_.c_str(),
@@ -92,7 +100,11 @@ void LabelBMFont::draw(Renderer* renderer, const AffineTransform& toWorld, uint8
         return;
     const Color4B color{displayedColor.r, displayedColor.g, displayedColor.b, displayedOpacity};
     for (const PlacedGlyph& glyph : layout_.glyphs) {
-        Texture2D* page = pages_[static_cast<size_t>(glyph.page)];
+        Texture2D* page = static_cast<size_t>(glyph.page) < pages_.size()
+                              ? pages_[static_cast<size_t>(glyph.page)]
+                              : font_->fallbackTexture(glyph.page, renderer);
+        if (!page)
+            continue;
         const float width = static_cast<float>(page->getPixelsWide());
         const float height = static_cast<float>(page->getPixelsHigh());
         const Rect& t = glyph.textureRect;

@@ -104,14 +104,46 @@ Renderer* Renderer::current() {
     return live.empty() ? nullptr : live.back();
 }
 
+uint32_t Renderer::pixelFormat() {
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void Renderer::setDesignSize(Size size) {
     designSize_ = size;
     targets_.front().sizeInPoints = size;
 }
 
+void Renderer::letterboxOutput() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    const Letterbox box = Letterbox::fit(designSize_, w, h);
+    if (box.x == outputLetterbox_.x && box.y == outputLetterbox_.y &&
+        box.width == outputLetterbox_.width && box.height == outputLetterbox_.height &&
+        box.design == outputLetterbox_.design)
+        return;
+    flush();
+    outputLetterbox_ = box;
+    if (!top().texture) {
+        applyOutputViewport();
+        applyScissor();
+    }
+}
+
+// SDL offsets geometry and clip rectangles by the viewport and clips to it, so nothing a
+// scene draws beyond its design space shows on the bars.
+void Renderer::applyOutputViewport() {
+    if (outputLetterbox_.isEmpty())
+        return;
+    const SDL_Rect viewport{outputLetterbox_.x, outputLetterbox_.y, outputLetterbox_.width,
+                            outputLetterbox_.height};
+    SDL_RenderSetViewport(sdl_, &viewport);
+}
+
 int Renderer::getTargetPixelWidth() const {
     if (top().texture)
         return top().texture->getPixelsWide();
+    if (!outputLetterbox_.isEmpty())
+        return outputLetterbox_.width;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     return w;
@@ -120,6 +152,8 @@ int Renderer::getTargetPixelWidth() const {
 int Renderer::getTargetPixelHeight() const {
     if (top().texture)
         return top().texture->getPixelsHigh();
+    if (!outputLetterbox_.isEmpty())
+        return outputLetterbox_.height;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     return h;
@@ -153,11 +187,18 @@ void Renderer::flush() {
     batch.indices.clear();
 }
 
+// The whole target, bars included: some of SDL's renderers clear only the viewport, which
+// would leave an old frame showing on the bars after a resize.
 void Renderer::clear(Color4B color) {
     flush();
+    const bool letterboxed = !top().texture && !outputLetterbox_.isEmpty();
+    if (letterboxed)
+        SDL_RenderSetViewport(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(sdl_);
+    if (letterboxed)
+        applyOutputViewport();
     applyScissor();
 }
 
@@ -189,8 +230,7 @@ void Renderer::reportBlendFallback(BlendFunc blend) {
 }
 
 bool Renderer::supportsBlendFunc(BlendFunc blend) const {
-    SDL_Texture* probe =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_Texture* probe = SDL_CreateTexture(sdl_, pixelFormat(), SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (!probe)
         return false;
     const bool supported = SDL_SetTextureBlendMode(probe, toSdl(blend)) == 0;
@@ -328,6 +368,8 @@ void Renderer::endTarget() {
     targets_.pop_back();
     Texture2D* below = top().texture;
     SDL_SetRenderTarget(sdl_, below ? below->getSDLTexture() : nullptr);
+    if (!below)
+        applyOutputViewport();
     applyScissor();
 }
 

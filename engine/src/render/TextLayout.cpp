@@ -13,6 +13,22 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000;
 }
 
+// Japanese line-breaking rules, for the full-width and kana characters only, so Latin
+// text breaks as it always has: closing punctuation, small kana and the long-vowel mark
+// never start a line, opening brackets never end one.
+bool cannotStartLine(char32_t c) {
+    static const std::u32string kClosing =
+        U"、。，．・：；？！‼⁇⁈⁉）］｝〕〉》」』】〙〗〟’”｠»ヽヾゝゞ々〻ー‐゠–〜～…‥"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"ｧｨｩｪｫｬｭｮｯｰ｡､｣";
+    return c >= 0x80 && kClosing.find(c) != std::u32string::npos;
+}
+
+bool cannotEndLine(char32_t c) {
+    static const std::u32string kOpening = U"（［｛〔〈《「『【〘〖〝‘“｟«｢";
+    return c >= 0x80 && kOpening.find(c) != std::u32string::npos;
+}
+
 // Pixels from the line's start to the end of its last character that is not a space.
 int measure(const BitmapFont& font, const Line& line) {
     int pen = 0;
@@ -50,8 +66,17 @@ void wrap(const BitmapFont& font, const Line& paragraph, int width, bool breakIn
             line += spaces;
             for (char32_t c : word) {
                 if (!line.empty() && measure(font, line + c) > width) {
+                    // Characters carried over keep a closing mark off the next line's
+                    // start and an opening bracket off this line's end; one always stays.
+                    Line carried;
+                    while (line.size() > 1 &&
+                           (cannotStartLine(carried.empty() ? c : carried.front()) ||
+                            cannotEndLine(line.back()))) {
+                        carried.insert(carried.begin(), line.back());
+                        line.pop_back();
+                    }
                     lines.push_back(line);
-                    line.clear();
+                    line = carried;
                 }
                 line += c;
             }
@@ -123,9 +148,14 @@ TextLayout TextLayout::layout(const BitmapFont& font, const std::u32string& text
                 PlacedGlyph placed;
                 placed.character = c;
                 placed.page = glyph.page;
+                // The offset moves glyphs within the font's own pictures, not those of
+                // characters drawn by the fallback.
+                const Point offset = static_cast<size_t>(glyph.page) < font.getPageFiles().size()
+                                         ? imageOffset
+                                         : Point();
                 placed.textureRect =
-                    Rect(glyph.x + imageOffset.x, glyph.y + imageOffset.y,
-                         static_cast<float>(glyph.width), static_cast<float>(glyph.height));
+                    Rect(glyph.x + offset.x, glyph.y + offset.y, static_cast<float>(glyph.width),
+                         static_cast<float>(glyph.height));
                 const float x = left + pen + glyph.xoffset;
                 const float bottom =
                     static_cast<float>(boxHeight - top - glyph.yoffset - glyph.height);

@@ -3,11 +3,62 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+namespace {
+
+bool decodingDeferred = false;
+
+// The size a PNG's header gives, or false for anything else (or a header without one).
+bool pngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+    static const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, sizeof signature) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return false;
+    auto bigEndian = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+               (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+    };
+    const uint32_t w = bigEndian(16);
+    const uint32_t h = bigEndian(20);
+    if (w == 0 || h == 0 || w > 1u << 14 || h > 1u << 14)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// The picture in the renderer's pixel format, or null after one log line.
+SDL_Surface* decode(const std::vector<uint8_t>& bytes, const std::string& name) {
+    SDL_Surface* decoded =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!decoded) {
+        log("Texture2D: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    // The decoded copy goes before the upload, so a big sheet is never held three times.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, Renderer::pixelFormat(), 0);
+    SDL_FreeSurface(decoded);
+    if (!surface)
+        log("Texture2D: cannot convert picture %s: %s", name.c_str(), SDL_GetError());
+    return surface;
+}
+
+}  // namespace
+
+void Texture2D::setDecodingDeferred(bool deferred) {
+    decodingDeferred = deferred;
+}
+
+bool Texture2D::isDecodingDeferred() {
+    return decodingDeferred;
+}
 
 Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<uint8_t>& bytes,
                                           const std::string& name) {
@@ -15,12 +66,15 @@ Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<
         log("Texture2D: cannot read picture %s", name.c_str());
         return nullptr;
     }
-    SDL_Surface* surface =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!surface) {
-        log("Texture2D: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
-        return nullptr;
+    if (decodingDeferred) {
+        auto* texture = new Texture2D();
+        if (texture->initDeferred(renderer, bytes, name))
+            return finishCreate(texture, true);
+        delete texture;
     }
+    SDL_Surface* surface = decode(bytes, name);
+    if (!surface)
+        return nullptr;
     Texture2D* texture = createWithSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture)
@@ -60,23 +114,67 @@ bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
     if (!renderer || !surface)
         return false;
     // One pixel layout for every picture keeps blending and read-back alike everywhere.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba)
-        return false;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->getSDLRenderer(), rgba);
-    const int width = rgba->w;
-    const int height = rgba->h;
-    SDL_FreeSurface(rgba);
+    SDL_Surface* converted = nullptr;
+    if (surface->format->format != Renderer::pixelFormat()) {
+        converted = SDL_ConvertSurfaceFormat(surface, Renderer::pixelFormat(), 0);
+        if (!converted)
+            return false;
+    }
+    const SDL_Surface* pixels = converted ? converted : surface;
+    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), Renderer::pixelFormat(),
+                                             SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    const int width = pixels->w;
+    const int height = pixels->h;
+    if (converted)
+        SDL_FreeSurface(converted);
     if (!texture)
         return false;
     attach(renderer, texture, width, height);
     return true;
 }
 
+bool Texture2D::initDeferred(Renderer* renderer, const std::vector<uint8_t>& bytes,
+                             const std::string& name) {
+    int width = 0;
+    int height = 0;
+    if (!renderer || !pngSize(bytes, width, height))
+        return false;
+    renderer_ = renderer;
+    width_ = width;
+    height_ = height;
+    pending_ = bytes;
+    pendingName_ = name;
+    renderer_->registerTexture(this);
+    return true;
+}
+
+SDL_Texture* Texture2D::getSDLTexture() {
+    if (!pending_.empty())
+        decodePending();
+    return texture_;
+}
+
+void Texture2D::decodePending() {
+    const std::vector<uint8_t> bytes = std::move(pending_);
+    pending_.clear();
+    if (!renderer_)
+        return;
+    SDL_Surface* surface = decode(bytes, pendingName_);
+    if (!surface)
+        return;
+    if (surface->w != width_ || surface->h != height_ || !initWithSurface(renderer_, surface))
+        log("Texture2D: cannot make a texture of %s", pendingName_.c_str());
+    SDL_FreeSurface(surface);
+}
+
 bool Texture2D::initRenderTarget(Renderer* renderer, int width, int height) {
     if (!renderer || width <= 0 || height <= 0)
         return false;
-    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* texture = SDL_CreateTexture(renderer->getSDLRenderer(), Renderer::pixelFormat(),
                                              SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         log("Texture2D: cannot make a %dx%d render target: %s", width, height, SDL_GetError());
@@ -108,6 +206,7 @@ void Texture2D::dropPixels() {
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     renderer_ = nullptr;
+    pending_.clear();
 }
 
 }  // namespace engine

@@ -89,9 +89,14 @@ bool Menu::touchBegan(Touch* touch) {
     return true;
 }
 
+// As on a phone, a press that slides away (onto another item, off the item, or simply
+// further than a tap) is no press: the item is let go and the release activates nothing.
 void Menu::touchMoved(Touch* touch) {
-    if (tracking_)
-        select(itemForTouch(touch));
+    if (!tracking_)
+        return;
+    if (itemForTouch(touch) != selectedItem_ ||
+        touch->getLocation().distance(touch->getStartLocation()) > kSlideCancelDistance)
+        cancelTracking();
 }
 
 void Menu::touchEnded(Touch* touch) {

@@ -74,4 +74,13 @@ void MenuItem::setEnabled(bool enabled) {
     enabled_ = enabled;
 }
 
+KeyShortcut MenuItem::getKeyShortcut() const {
+    return enabled_ ? keyShortcut_ : KeyShortcut::None;
+}
+
+Point MenuItem::getKeyShortcutPoint() const {
+    const Size size = getContentSize();
+    return convertToWorldSpace(Point(size.width / 2, size.height / 2));
+}
+
 }  // namespace engine

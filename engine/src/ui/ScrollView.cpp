@@ -85,6 +85,18 @@ Point ScrollView::getContentOffset() const {
     return container_->getPosition();
 }
 
+void ScrollView::scrollBy(float amount) {
+    if (dragging_)
+        return;
+    Point offset = container_->getPosition();
+    if (direction_ == ScrollViewDirection::Horizontal)
+        offset.x += amount;
+    else
+        offset.y += amount;
+    container_->stopActionByTag(kSettleActionTag);
+    container_->setPosition(clampedOffset(offset));
+}
+
 Point ScrollView::minContainerOffset() const {
     const Size content = getContentSize();
     const float x = std::min(viewSize_.width - content.width * container_->getScaleX(), 0.0f);

@@ -12,17 +12,38 @@
 namespace engine {
 namespace {
 
-// Shown nodes in drawing order: children behind (z < 0), the node, the rest.
-void visitShown(Node* node, const std::function<void(Node*)>& visit) {
-    if (!node || !node->isVisible())
+constexpr unsigned kOpaque = 255;
+
+bool drawsAtAll(const Node* node) {
+    return node->isVisible() && node->getScaleX() != 0 && node->getScaleY() != 0;
+}
+
+// The opacity a node is drawn with: its own, times what its cascading parents pass down.
+unsigned displayedOpacity(unsigned own, unsigned reaching) {
+    return own * reaching / kOpaque;
+}
+
+// Shown nodes in drawing order: children behind (z < 0), the node, the rest. `reaching` is
+// the opacity the ancestors hand down (only those that cascade it do).
+void visitShown(Node* node, unsigned reaching, const std::function<void(Node*)>& visit) {
+    if (!node || !drawsAtAll(node))
+        return;
+    const unsigned displayed = displayedOpacity(node->getOpacity(), reaching);
+    const unsigned passed = node->isCascadeOpacityEnabled() ? displayed : kOpaque;
+    if (passed == 0)
         return;
     const auto& children = node->getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
-        visitShown(children[i], visit);
-    visit(node);
+        visitShown(children[i], passed, visit);
+    if (displayed > 0)
+        visit(node);
     for (; i < children.size(); ++i)
-        visitShown(children[i], visit);
+        visitShown(children[i], passed, visit);
+}
+
+void visitShown(Node* root, const std::function<void(Node*)>& visit) {
+    visitShown(root, kOpaque, visit);
 }
 
 bool showsText(const Node* node, const std::string& text) {
@@ -60,6 +81,27 @@ bool isInsideEveryClip(const Node* node, Point point) {
 
 }  // namespace
 
+bool WidgetLookup::isShown(const Node* node) {
+    if (!node)
+        return false;
+    std::vector<const Node*> chain;
+    for (const Node* n = node; n; n = n->getParent()) {
+        if (!drawsAtAll(n))
+            return false;
+        chain.push_back(n);
+    }
+    unsigned reaching = kOpaque;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const unsigned displayed = displayedOpacity((*it)->getOpacity(), reaching);
+        if (*it == node)
+            return displayed > 0 && isInsideEveryClip(node, worldCentre(node));
+        reaching = (*it)->isCascadeOpacityEnabled() ? displayed : kOpaque;
+        if (reaching == 0)
+            return false;
+    }
+    return false;
+}
+
 MenuItem* WidgetLookup::menuItemWithText(Node* root, const std::string& text) {
     MenuItem* found = nullptr;
     visitShown(root, [&](Node* node) {
@@ -68,6 +110,30 @@ MenuItem* WidgetLookup::menuItemWithText(Node* root, const std::string& text) {
             if (item && isInsideEveryClip(item, worldCentre(item)))
                 found = item;
         }
+    });
+    return found;
+}
+
+KeyShortcutTarget* WidgetLookup::shortcutTarget(Node* root, KeyShortcut shortcut) {
+    KeyShortcutTarget* found = nullptr;
+    if (shortcut == KeyShortcut::None)
+        return nullptr;
+    visitShown(root, [&](Node* node) {
+        auto* target = dynamic_cast<KeyShortcutTarget*>(node);
+        if (target && target->getKeyShortcut() == shortcut &&
+            isInsideEveryClip(node, target->getKeyShortcutPoint()))
+            found = target;
+    });
+    return found;
+}
+
+ScrollView* WidgetLookup::scrollViewAt(Node* root, Point worldPoint) {
+    ScrollView* found = nullptr;
+    visitShown(root, [&](Node* node) {
+        auto* view = dynamic_cast<ScrollView*>(node);
+        if (view && view->getViewRect().containsPoint(worldPoint) &&
+            isInsideEveryClip(view, worldPoint))
+            found = view;
     });
     return found;
 }

@@ -11,7 +11,8 @@ and the monsters stay visible through it.
 import math
 import random
 
-from PIL import ImageFilter
+import numpy as np
+from PIL import Image, ImageFilter
 
 from . import manifest
 from .canvas import Canvas
@@ -448,8 +449,41 @@ DRAWERS = {
     "sword": sword, "crystal": crystal, "spark": spark,
 }
 
+# Rings of one effect turned evenly about its centre and added up, as they would be drawn
+# additively: one upright copy instead of several turned ones, which the software renderer
+# would draw as triangles, each over the same pixels.
+# stem: (source stem, copies, degrees between copies, clockwise)
+RINGS = {
+    "IceRing": ("Ice_2", 5, 72),
+}
+
+
+def ring_frames(stem, count):
+    source, copies, step = RINGS[stem]
+    frames = []
+    for name, image in effect_frames(source, count):
+        w, h = image.size
+        # room for the corners of every turned copy
+        side = int(math.ceil(math.hypot(w, h) / 2)) * 2
+        pad = Image.new("RGBA", (side, side), (0, 0, 0, 0))
+        pad.paste(image, ((side - w) // 2, (side - h) // 2))
+        light = np.zeros((side, side, 3))
+        for k in range(copies):
+            # PIL turns anticlockwise; the game's rotation is clockwise
+            turned = np.asarray(pad.rotate(-step * k, resample=Image.BILINEAR), dtype=np.float64)
+            light += turned[..., :3] * (turned[..., 3:] / 255.0)
+        light = np.minimum(light, 255.0)
+        # straight colour over the brightest channel as alpha adds exactly that light
+        alpha = light.max(axis=2)
+        colour = np.where(alpha[..., None] > 0, light * 255.0 / np.maximum(alpha, 1e-9)[..., None], 0)
+        pixels = np.dstack([colour, alpha]).round().clip(0, 255).astype(np.uint8)
+        frames.append((name.replace(source, stem, 1), Image.fromarray(pixels, "RGBA")))
+    return frames
+
 
 def effect_frames(stem, count):
+    if stem in RINGS:
+        return ring_frames(stem, count)
     recipe, palette, w, h, seed = RECIPES[stem]
     pal = PALETTES[palette]
     frames = []

@@ -748,10 +748,7 @@ def monster(area, enemy_type):
     return image
 
 
-def enemy_frames():
+def enemy_frames(area):
     from . import manifest
-    out = []
-    for area in range(manifest.AREAS):
-        for enemy_type in masterdata.ENEMY_TYPES:
-            out.append((manifest.enemy_frame(area, enemy_type), monster(area, enemy_type)))
-    return out
+    return [(manifest.enemy_frame(area, enemy_type), monster(area, enemy_type))
+            for enemy_type in masterdata.ENEMY_TYPES]

@@ -64,6 +64,11 @@ def alert_button():
     return button(220, 80, "orange").image()
 
 
+def alert_cancel_button():
+    """The question's safe, secondary choice: a plain cream button beside the orange one."""
+    return button(220, 80, "cream").image()
+
+
 def close_button():
     return button(280, 88, "blue").image()
 
@@ -85,15 +90,17 @@ def tweet_button():
 
 
 def edit_box():
-    # Stretched in nine slices behind white text, so it is dark inside.
+    # Stretched in nine slices behind white text, so it is dark inside; one flat colour, so
+    # the stretched middle shows no seam where the slices meet.
     cv = Canvas(64, 64)
     cv.rounded_rect(2, 2, 60, 60, 14)
-    cv.outlined(cv.linear(0, 0, 0, 64, [(0, "#1e2248"), (1, "#3a3f7a")]), 3, "#ffd447")
+    cv.outlined("#2a2f64", 3, "#ffd447")
     return cv.image()
 
 
 def input_box():
-    return panel(560, 300).image()
+    """The friend-ID dialog: title, edit box and both buttons on one panel (280 x 260)."""
+    return panel(560, 520).image()
 
 
 def pause_box():
@@ -182,8 +189,9 @@ def player_state_box():
 
 
 def fever_box():
-    """Full-window fever overlay: a glowing frame and a banner at the top whose dark tab
-    holds the counter, drawn by the game at 80 % of the height (227 px from the top)."""
+    """Full-window fever overlay: a glowing frame and a banner at the top, the pill with
+    "FEVER!" and beside it the dark tab that holds the counter, drawn by the game at
+    (515, 128) px from the top left. Both stay above the monsters' hit-point bars."""
     w, h = 640, 1136
     cv = Canvas(w, h)
     for i, (wd, alpha) in enumerate(((34, 0.22), (20, 0.35), (8, 0.9))):
@@ -191,19 +199,18 @@ def fever_box():
         cv.stroke("#ffd447" if i < 2 else "#fff6c0", wd, alpha)
     image = cv.image()
     image = glow(image, 10, "#ff9b2f", 1.2)
-    banner = Canvas(w, 240)
+    banner = Canvas(w, 110)
     b = banner
-    # the tab hangs below the pill, its middle on the counter's line (y 151 here)
-    b.rounded_rect(196, 60, 248, 142, 34)
-    b.outlined(b.linear(0, 60, 0, 202, [(0, "#8a1036"), (0.45, "#5a0c2c"), (1, "#3a0820")]), 5)
-    b.rounded_rect(70, 4, 500, 96, 48)
+    b.rounded_rect(420, 10, 190, 86, 30)
+    b.outlined(b.linear(0, 10, 0, 96, [(0, "#8a1036"), (0.45, "#5a0c2c"), (1, "#3a0820")]), 5)
+    b.rounded_rect(30, 4, 380, 96, 48)
     b.outlined(b.linear(0, 4, 0, 100, [(0, "#ff6fb0"), (0.5, "#ff3d6e"), (1, "#b8123f")]), 5)
-    b.gloss(84, 11, 472, 36, 24, 0.5)
-    for x, y, r in ((92, 20, 18), (548, 20, 18), (60, 88, 13), (584, 86, 13)):
+    b.gloss(44, 11, 352, 36, 24, 0.5)
+    for x, y, r in ((52, 20, 18), (388, 20, 18), (30, 88, 13), (410, 86, 13)):
         b.star(x, y, r, r * 0.42)
         b.outlined("#ffe070", 3)
     bimg = b.image()
-    draw_text(bimg, (320, 51), "FEVER!", 72, gradient=[(0, "#fffbe0"), (0.5, "#ffe070"), (1, "#ff9b2f")],
+    draw_text(bimg, (220, 51), "FEVER!", 64, gradient=[(0, "#fffbe0"), (0.5, "#ffe070"), (1, "#ff9b2f")],
               outline_width=7)
     # the banner stands just below the battle's top bar
     image.alpha_composite(bimg, (0, 76))
@@ -561,3 +568,32 @@ def _tab_icon(index, figure):
         cv.circle(cx, cy, 9)
         cv.outlined("#a070ff", 3)
     return cv.image()
+
+
+def menu_backdrop():
+    """Behind every menu page: a dusk sky over the realm's hills, quiet enough for the
+    lists and texts on top; bright only at the far horizon, which the rows rarely reach."""
+    import random
+    w, h = 640, 1136
+    cv = Canvas(w, h)
+    cv.rounded_rect(0, 0, w, h, 0)
+    cv.fill_with(cv.linear(0, 0, 0, h, [(0, "#1b1740"), (0.55, "#2c2460"), (0.8, "#47307a"),
+                                        (1, "#6a3f86")]))
+    rng = random.Random(21)
+    for _ in range(70):
+        x, y, r = rng.uniform(0, w), rng.uniform(20, h * 0.7), rng.uniform(1.2, 3.2)
+        cv.circle(x, y, r)
+        cv.fill("#fff6c0", rng.uniform(0.25, 0.7))
+    for x, y, r in ((96, 180, 10), (520, 300, 8), (300, 520, 7), (80, 640, 6), (560, 720, 7)):
+        cv.star(x, y, r, r * 0.42)
+        cv.fill("#ffe070", 0.55)
+    cv.circle(500, 150, 46)
+    cv.fill("#fff3cf", 0.85)
+    cv.circle(518, 138, 42)
+    cv.fill("#1e1944")
+    for cx, cy, rx, ry, colour in ((120, 1180, 420, 260, "#2a4a3a"), (560, 1200, 380, 250, "#24403a"),
+                                   (330, 1230, 460, 230, "#1d3430")):
+        cv.ellipse(cx, cy, rx, ry)
+        cv.fill(colour, 0.9)
+    return cv.image()
+

@@ -105,7 +105,7 @@ def battle_mock(hd):
         return Image.open(os.path.join(hd, name)).convert("RGBA")
 
     frames = {}
-    for stem in ("SlotMark", "Player", "Character", "Enemy"):
+    for stem in ("SlotMark", "Player", "Character", manifest.enemy_sheet(0)):
         frames.update(dict(sheet_frames(hd, stem)))
     screen = img("Background_0.png")
 
@@ -209,7 +209,10 @@ def main(repo_root, out_dir):
     save(grid_pages(pictures, "Pictures"), "pictures")
     figures = sheet_frames(hd, "SlotMark") + sheet_frames(hd, "Player") + sheet_frames(hd, "Character")
     save(grid_pages(figures, "Marks and figures"), "figures")
-    save(grid_pages(sheet_frames(hd, "Enemy"), "Monsters"), "monsters")
+    monsters = []
+    for stem in manifest.ENEMY_SHEETS:
+        monsters += sheet_frames(hd, stem)
+    save(grid_pages(monsters, "Monsters"), "monsters")
     effects = []
     for stem, _, _ in manifest.EFFECT_SHEETS:
         effects += sheet_frames(hd, stem)

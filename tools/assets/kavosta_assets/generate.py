@@ -11,7 +11,7 @@ import sys
 import time
 
 from . import (art_effects, art_figures, art_monsters, art_scenes, art_slot, art_title, art_ui, atlas, audio,
-               bmfont, manifest, masterdata, seed, texts)
+               bmfont, fallback_font, manifest, masterdata, seed, texts)
 
 
 def _save(out, name, image):
@@ -54,6 +54,10 @@ def job_fonts(out):
     return names
 
 
+def job_fallback_font(out):
+    return fallback_font.build(out, manifest.FALLBACK_FONT)
+
+
 def job_slot(out):
     names = [_save(out, "SlotMarkSmall_%d.png" % k, art_slot.small_mark(k)) for k in range(6)]
     names += [_save(out, "SlotMarkFrame_%d.png" % k, art_slot.mark_frame(k)) for k in range(6)]
@@ -76,6 +80,8 @@ def job_slot(out):
 UI_PICTURES = {
     "AlertView.png": art_ui.alert_view,
     "AlertViewBtn.png": art_ui.alert_button,
+    "AlertViewBtn_Cancel.png": art_ui.alert_cancel_button,
+    "Bg_Menu.png": art_ui.menu_backdrop,
     "Box_CloseBtn.png": art_ui.close_button,
     "Box_EditBox.png": art_ui.edit_box,
     "Box_Fever_568.png": art_ui.fever_box,
@@ -140,9 +146,10 @@ def job_characters(out):
     return ["Character.plist", "Character.png"]
 
 
-def job_enemies(out):
-    atlas.write_sheet(out, "Enemy", art_monsters.enemy_frames())
-    return ["Enemy.plist", "Enemy.png"]
+def job_enemies(out, area):
+    stem = manifest.enemy_sheet(area)
+    atlas.write_sheet(out, stem, art_monsters.enemy_frames(area))
+    return [stem + ".plist", stem + ".png"]
 
 
 def job_scene(out, area):
@@ -174,7 +181,9 @@ def job_music(out, name):
 def jobs():
     # the slowest first, so the pool stays busy
     out = [("music %s" % n, job_music, (n,)) for n in manifest.MUSIC]
-    out += [("enemies", job_enemies, ()), ("fonts", job_fonts, ()), ("sound effects", job_sound_effects, ())]
+    out += [("enemies %d" % a, job_enemies, (a,)) for a in range(manifest.AREAS)]
+    out += [("fonts", job_fonts, ()), ("fallback font", job_fallback_font, ()),
+            ("sound effects", job_sound_effects, ())]
     out += [("effect %s" % s, job_effect, (s, c)) for s, c, _ in manifest.EFFECT_SHEETS]
     out += [("scene %d" % a, job_scene, (a,)) for a in range(manifest.AREAS)]
     out += [("players", job_players, ()), ("companions", job_characters, ()), ("ui", job_ui, ()),

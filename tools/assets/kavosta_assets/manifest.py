@@ -38,6 +38,7 @@ EFFECT_SHEETS = [
     ("Ice_0", 8, False),
     ("Ice_1", 8, False),
     ("Ice_2", 8, False),
+    ("IceRing", 8, False),
     ("Water_0", 8, False),
     ("Water_1", 15, False),
     ("Water_2", 7, False),
@@ -113,13 +114,14 @@ TEXT_TABLES = ["Localized_en", "Localized_ja"]
 TEXT_KEYS = [
     "TUTORIAL_SLOT_REEL", "TUTORIAL_SLOT_MARK", "TUTORIAL_SLOT_ALIGN",
     "ALERT_GAME_CONTINUE_TITLE", "ALERT_GAME_CONTINUE_TITLE_ENDLESS",
-    "ALERT_GAME_CONTINUE_PRE", "ALERT_GAME_CONTINUE_SUF",
-    "ALERT_GAME_CONTINUE_SHORT_JEWEL", "TUTORIAL_CONTINUE",
+    "ALERT_GAME_CONTINUE_PRE", "ALERT_GAME_CONTINUE_SUF", "ALERT_GAME_CONTINUE_SUF_ONE",
+    "ALERT_GAME_LOST", "ALERT_GAME_LOST_GOLD_PRE", "ALERT_GAME_LOST_GOLD_SUF",
+    "ALERT_GAME_CONTINUE_SHORT_JEWEL", "ALERT_REPLAY_HINT", "TUTORIAL_CONTINUE",
     "PAUSE_TITLE", "PAUSE_GAME_END", "PAUSE_GAME_RESUME", "PAUSE_TWEET",
     "TWEET_STRING_PRE", "TWEET_STRING_SU",
     "RESULT_TITLE", "RESULT_GOLD_TITLE", "RESULT_EXP_TITLE",
     "RESULT_STAGE_UNLOCK", "RESULT_AREA_UNLOCK", "RESULT_LEVEL_UP",
-    "HEART_PRE_LBL", "HEART_RECOVER", "HEART_MIN", "HEART_SEC",
+    "HEART_PRE_LBL", "HEART_RECOVER", "HEART_MIN", "HEART_SEC", "HEART_FULL",
     "STAGE_ENDLESS", "TUTORIAL_FIRST",
     "STAGE_RECOVER_HEART", "STAGE_SHORT_HEART", "STAGE_SHORT_JEWEL",
     "PARTY_LEVELUP", "PARTY_LEVELUP_SHORT_JEWEL", "TUTORIAL_PARTY",
@@ -128,7 +130,8 @@ TEXT_KEYS = [
     "TREASURE_PUSH_PRESENT_PRE", "TREASURE_PUSH_PRESENT_SU",
     "TREASURE_PUSH_PRESENT_ALERT_SUCCESS", "TREASURE_PUSH_PRESENT_ALERT_FAILED",
     "INVITATION_ID_LBL", "INVITATION_ID_INPUT_BTN", "INVITATION_ID_INPUT_LBL",
-    "INVITATION_ID_INPUT_POST", "MENU_BACK", "POST_SNS_STRING",
+    "INVITATION_ID_INPUT_POST", "INVITATION_ID_EMPTY", "ALERT_SERVER_UNREACHABLE",
+    "MENU_BACK", "POST_SNS_STRING",
     "MENU_RECCOMEND_ZRAPP_DL_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_SUFIX",
     "MENU_RECCOMEND_ZRAPP_DL_OK_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_OK_SUFIX",
     "MENU_RECCOMEND_ZRAPP_DL_ALERT_PREFIX", "MENU_RECCOMEND_ZRAPP_DL_ALERT_SUFIX",
@@ -165,12 +168,12 @@ PLAYER_PARAMETERS = [
 CONFIG_KEYS = [
     "serverBaseUrl", "serverApiKey", "serverCaFile",
     "storeProductIdPrefix", "androidPackageId", "appStoreDetailsUrlFormat",
-    "reviewUrlIos", "reviewUrlAndroid",
+    "reviewUrlIos", "reviewUrlAndroid", "reviewUrlLinux",
     "leaderboardLevelId", "leaderboardEndlessId",
     "makerWebUrl", "gameWebUrl", "shareWebUrl", "supportMailAddress",
     "messengerShareScheme", "messengerShareText",
     "sheetServiceEndpoint", "sheetBookId",
-    "desktopInstalledApps", "sandboxStorePrices", "sandboxStoreOutcome",
+    "desktopInstalledApps", "desktopStore", "sandboxStorePrices", "sandboxStoreOutcome",
 ]
 
 # Fonts: which texts each must be able to show.
@@ -187,7 +190,17 @@ FONTS = {
     "Yelow_Eisu.fnt": ["ascii", "text:RESULT_LEVEL_UP"],
 }
 
-SHEETS = ["SlotMark", "Player", "Character", "Enemy"] + [s for s, _, _ in EFFECT_SHEETS]
+# The TrueType face labels fall back to for characters their bitmap font lacks.
+FALLBACK_FONT = "FallbackGlyphs.otf"
+
+
+def enemy_sheet(area):
+    """One sheet per area, so a battle holds only its own area's monsters."""
+    return "Enemy_%d" % (area + 1)
+
+
+ENEMY_SHEETS = [enemy_sheet(area) for area in range(AREAS)]
+SHEETS = ["SlotMark", "Player", "Character"] + ENEMY_SHEETS + [s for s, _, _ in EFFECT_SHEETS]
 
 
 def slot_mark_frames():
@@ -251,7 +264,7 @@ for _name in numbered("SlotMarkSmall_%d.png", SLOT_MARK_KINDS):
     _add(_name)
 for _name in [
     "Icon_Heart_0.png", "Icon_Heart_1.png",
-    "AlertView.png", "AlertViewBtn.png",
+    "AlertView.png", "AlertViewBtn.png", "AlertViewBtn_Cancel.png", "Bg_Menu.png",
     "Box_CloseBtn.png", "Box_EditBox.png", "Box_InputBox.png",
     "Box_OkBtn.png", "Box_PauseBox.png", "Box_ResultBox.png",
     "Box_SendBtn.png", "Box_SlotMarkBar.png", "Box_StageBackBtn.png",
@@ -277,7 +290,7 @@ def required_files():
     names = list(PICTURES)
     for sheet in SHEETS:
         names += [sheet + ".plist", sheet + ".png"]
-    names += list(FONTS)
+    names += list(FONTS) + [FALLBACK_FONT]
     names += MUSIC + SOUND_EFFECTS + TEXT_TABLES + list(CSV_FILES)
     names += [SEED_SCRIPT, CONFIG_FILE]
     return names

@@ -52,6 +52,7 @@ CONFIG = {
     "appStoreDetailsUrlFormat": "https://store.kavosta.invalid/details?id=%s",
     "reviewUrlIos": "https://store.kavosta.invalid/review/kavosta",
     "reviewUrlAndroid": "https://store.kavosta.invalid/details?id=game.kavosta",
+    "reviewUrlLinux": "https://www.kavosta.invalid/Kavosta/review?platform=linux",
     "leaderboardLevelId": "kavosta.leaderboard.level",
     "leaderboardEndlessId": "kavosta.leaderboard.endless",
     "makerWebUrl": "https://www.kavosta.invalid/",
@@ -63,6 +64,8 @@ CONFIG = {
     "sheetServiceEndpoint": "",
     "sheetBookId": "",
     "desktopInstalledApps": [],
+    # A desktop sells nothing; "sandbox" (tests, development) answers from the prices below.
+    "desktopStore": "none",
     "sandboxStorePrices": {
         "kavosta.jewel.1": "$0.99",
         "kavosta.jewel.5": "$4.99",

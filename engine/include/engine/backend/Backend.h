@@ -2,6 +2,8 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/input/Key.h"
+#include "engine/ui/KeyShortcut.h"
 
 namespace engine {
 
@@ -29,7 +31,20 @@ class Backend {
     void touchDown(Point location);
     void touchMove(Point location);
     void touchUp(Point location);
+    void touchCancel();
+    // The platform's back key (a phone's): the layers' back-key call-backs.
     void backKey();
+    // A desktop key, as a shortcut for what is on the screen. Escape, and Backspace while no
+    // text is being edited, tap the top screen's back, cancel, close or pause button (the
+    // shown KeyShortcut::Back target drawn last) and only where there is none act as the
+    // back key. Space and Enter, while no text is being edited, tap the Confirm target.
+    // Nothing happens while the finger (the mouse button) is down.
+    void pressKey(Key key);
+    // Wheel notches at a design point, positive away from the player: the scroll view under
+    // the point shows what is above (or, scrolling sideways only, to the left).
+    void wheel(Point location, float notches);
+    // Design points the content moves for one notch.
+    static constexpr float kWheelStepPoints = 24;
     // Tell the application once per change; repeated notices are ignored.
     void enterBackground();
     void enterForeground();
@@ -45,6 +60,8 @@ class Backend {
     void setFrameSize(int width, int height);
 
   private:
+    bool pressShortcut(KeyShortcut shortcut);
+
     Application* application_ = nullptr;
     Renderer* renderer_ = nullptr;
     bool inBackground_ = false;

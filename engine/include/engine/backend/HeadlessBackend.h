@@ -10,13 +10,16 @@
 namespace engine {
 
 // Runs the engine without a window: SDL's software renderer draws every frame
-// into a 640 × 1136 picture, and time moves only in fixed 1/60 s frames when the
-// caller steps it. Input and notices are injected through the Backend calls.
+// into a picture (by default 640 × 1136, the design space at content scale 2; any other
+// size shows the design picture letterboxed, as a window of that size would), and time
+// moves only in fixed 1/60 s frames when the caller steps it. Input and notices are
+// injected through the Backend calls.
 class HeadlessBackend : public Backend {
   public:
     static constexpr float kFrameTime = 1.0f / 60;
 
-    HeadlessBackend();
+    HeadlessBackend(int width = HeadlessSurface::kDefaultWidth,
+                    int height = HeadlessSurface::kDefaultHeight);
     ~HeadlessBackend() override;
 
     // False when SDL could not be started; `getError()` says why.

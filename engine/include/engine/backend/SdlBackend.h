@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,16 +14,20 @@ namespace engine {
 
 class Application;
 
-// The desktop window. The design space is stretched over the window on both
-// axes; the mouse is the finger, Escape the back key; minimising or losing the
-// focus sends the application to the background and getting it back returns it;
-// closing the window ends the run.
+// The desktop window. The design picture is letterboxed in the window at any size and
+// in fullscreen (F11 or Alt+Enter); the mouse is the finger, the keyboard gives the
+// shortcuts of Backend::pressKey and the wheel scrolls. Only hiding or minimising the
+// window sends the application to the background (a window without the focus keeps
+// playing and drawing); closing it ends the run.
 class SdlBackend : public Backend {
   public:
     struct Options {
         std::string title = "Kavosta";
         int width = 360;
         int height = 640;
+        // A picture for the window's icon, by resource name; none when empty.
+        std::string iconFile;
+        bool fullscreen = false;
     };
     // Frames longer than this, after a stall or a stop in a debugger, count as this long.
     static constexpr float kMaxFrameTime = 0.1f;
@@ -39,13 +44,30 @@ class SdlBackend : public Backend {
     const std::string& getRendererKind() const { return rendererKind_; }
 
     // Launches the application and runs frames in real time until the window is
-    // closed or quit() is called. Returns the process exit code.
+    // closed or quit() is called. Returns the process exit code. In a browser the page's
+    // animation frames drive the loop and this never returns.
     int run(Application& application);
     void quit() { running_ = false; }
+    bool isRunning() const { return running_; }
+    // One frame: the events that arrived, then the game for the time since the last frame.
+    // False once the run has ended (nothing is drawn then).
+    bool step();
+
+    // One event from SDL's queue: everything the window, mouse and keyboard do goes through
+    // here, so any loop that drives the frames can hand events over.
+    void handleEvent(const SDL_Event& event);
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // A window position (SDL's mouse coordinates) as a design point, through the letterbox.
+    Point toDesignPoints(int x, int y) const;
 
   private:
-    void handleEvent(const SDL_Event& event);
-    Point toDesignPoints(int x, int y) const;
+    // Calls step() once a frame until it returns false: paced on the desktop, by the
+    // browser's main loop on the web.
+    void runLoop();
+    void handleKey(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void setIcon(const std::string& file);
     void updateFrameSize();
 
     SDL_Window* window_ = nullptr;
@@ -54,6 +76,8 @@ class SdlBackend : public Backend {
     bool videoStarted_ = false;
     bool running_ = false;
     bool mouseDown_ = false;
+    bool vsync_ = false;
+    uint64_t lastFrameCounter_ = 0;
     std::string error_;
     std::string rendererKind_;
 };

@@ -39,7 +39,7 @@ class Director {
     void startAnimation();
     bool isAnimating() const { return animating_; }
 
-    // The window in points: the design size, stretched to the frame on both axes.
+    // The window in points: the design size, shown letterboxed in the frame.
     Size getWinSize() const { return designSize_; }
     void setDesignResolutionSize(float width, float height);
     // Pixels of artwork per point.

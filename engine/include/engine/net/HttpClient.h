@@ -17,9 +17,10 @@ namespace engine {
 class HttpRequest;
 class HttpResponse;
 
-// Sends requests one after the other on a single worker thread and hands each response to
-// its request's callback on the game thread, through MainThreadQueue, in the order the
-// requests were sent. TLS peers and host names are always verified.
+// Sends requests one after the other on a single worker thread (in a browser, through the
+// page's fetch) and hands each response to its request's callback on the game thread, through
+// MainThreadQueue, in the order the requests were sent. TLS peers and host names are always
+// verified.
 class HttpClient {
   public:
     static constexpr std::size_t kMaxResponseBytes = 8 * 1024 * 1024;
@@ -50,6 +51,8 @@ class HttpClient {
 
   private:
     struct Job;
+    // The browser build's fetch, which answers from the page's event loop.
+    friend struct BrowserFetch;
 
     HttpClient() = default;
     ~HttpClient();

@@ -68,10 +68,16 @@ class AudioEngine {
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume_; }
 
+    // The log keeps the latest calls, at least kCallLogKept of them: far more than a script
+    // makes, while a process that plays for hours (the balance simulator) stays bounded.
+    // Reaching kCallLogKept × 2 drops the older half at once.
+    static constexpr std::size_t kCallLogKept = 50000;
     const std::vector<AudioCall>& getCallLog() const { return callLog_; }
-    // One line per call, each ending in a newline.
+    // Calls no longer in the log since it was last cleared.
+    std::size_t getDroppedCallCount() const { return droppedCalls_; }
+    // One line per call, each ending in a newline; a first line counts dropped calls.
     std::string getCallLogText() const;
-    void clearCallLog() { callLog_.clear(); }
+    void clearCallLog();
 
   private:
     AudioEngine();
@@ -86,6 +92,7 @@ class AudioEngine {
     float effectsVolume_ = 1.0f;
     unsigned lastEffectId_ = 0;
     std::vector<AudioCall> callLog_;
+    std::size_t droppedCalls_ = 0;
 };
 
 }  // namespace engine

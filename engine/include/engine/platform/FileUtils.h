@@ -30,7 +30,12 @@ class FileUtils {
 
     // Always ends in a separator and exists (created on first use).
     const std::string& getWritablePath();
+    // A relative directory is made absolute here, once.
     void setWritablePath(const std::string& directory);
+    // Makes the writable directory now; false, with the reason, when it cannot be made (a
+    // regular file of that name, a parent that cannot be written). Then getWritablePath()
+    // does not try again.
+    bool prepareWritablePath(std::string& error);
 
   private:
     FileUtils();

@@ -7,7 +7,9 @@
 namespace engine {
 
 // Small per-user values by key (the server's user id and the like), kept in memory and
-// written as one JSON object to "settings.json" in the writable directory by flush().
+// written as one JSON object to "settings.json" in the writable directory by flush(). A
+// file that cannot be parsed is moved aside, not written over, and the values its text
+// still shows (a file cut short keeps the pairs before the cut) are taken over.
 class SettingsStore {
   public:
     static constexpr const char* kFileName = "settings.json";
@@ -30,6 +32,10 @@ class SettingsStore {
     void reload();
     // Full path of the file the values were read from (loads them first).
     const std::string& getFilePath();
+    // A damaged settings file was moved aside, now or at an earlier start: a value missing
+    // now may still be in it, so nothing that must not be replaced (the server's identity)
+    // may be made anew.
+    bool mayHaveLostValues();
 
   private:
     SettingsStore() = default;
@@ -39,6 +45,9 @@ class SettingsStore {
     std::string path_;
     bool loaded_ = false;
     bool dirty_ = false;
+    bool lostValues_ = false;
+    // The damaged file could not be moved aside: it is never written over.
+    bool readOnly_ = false;
 };
 
 }  // namespace engine

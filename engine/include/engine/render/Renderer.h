@@ -10,6 +10,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Letterbox.h"
 
 struct SDL_Renderer;
 
@@ -30,7 +31,8 @@ using ColoredQuad = std::array<Point, 4>;
 
 // Draws the scene into an SDL renderer. World coordinates are design points,
 // origin bottom-left, y up; they are stretched over the target's pixels on each
-// axis independently. A render target maps its own size in points onto its pixels.
+// axis independently. A render target maps its own size in points onto its pixels;
+// the output does the same onto its letterbox once letterboxOutput() placed it.
 class Renderer {
   public:
     // `sdlRenderer` is not owned; it must outlive this object.
@@ -41,11 +43,21 @@ class Renderer {
 
     // The renderer textures are created for; the most recently made one that still exists.
     static Renderer* current();
+    // The SDL pixel format of every texture, render target and headless surface: the one
+    // for which SDL's software renderer has fast scaled, tinted and blended copies.
+    static uint32_t pixelFormat();
 
     SDL_Renderer* getSDLRenderer() const { return sdl_; }
     Size getDesignSize() const { return designSize_; }
     void setDesignSize(Size size);
-    // Pixels of what is drawn into now: the output or the bound render target.
+    // From now on the output shows the design picture letterboxed: drawing maps onto the
+    // largest centred rectangle of the design's aspect, and only `clear` reaches the bars.
+    // Call it again when the output's size or the design size changes (each frame will do).
+    void letterboxOutput();
+    // The output's letterbox; empty until letterboxOutput().
+    const Letterbox& getOutputLetterbox() const { return outputLetterbox_; }
+
+    // Pixels of what is drawn into now: the output (its letterbox) or the bound render target.
     int getTargetPixelWidth() const;
     int getTargetPixelHeight() const;
     Point pointToPixel(Point world) const;
@@ -104,6 +116,7 @@ class Renderer {
     const TargetState& top() const { return targets_.back(); }
     bool clippedAway() const;
     void applyScissor();
+    void applyOutputViewport();
     bool prepareBlend(Texture2D* texture, BlendFunc blend, bool& premultiply);
     void reportBlendFallback(BlendFunc blend);
 
@@ -114,6 +127,7 @@ class Renderer {
     std::unique_ptr<Batch> batch_;
     unsigned drawCalls_ = 0;
     Size designSize_;
+    Letterbox outputLetterbox_;
     std::vector<TargetState> targets_;
     std::unordered_set<Texture2D*> textures_;
     bool blendFallbackReported_ = false;

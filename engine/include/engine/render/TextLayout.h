@@ -23,7 +23,9 @@ struct PlacedGlyph {
 
 // Where the characters of a text go. Lines break at "\n"; with a wrapping width
 // they also break before a word that would pass it, or, when breaking without
-// spaces is asked, before any character that would. A word wider than the
+// spaces is asked, before any character that would; then characters carry
+// over so that no line starts with Japanese closing punctuation, a small kana
+// or "ー", and none ends with an opening bracket. A word wider than the
 // width alone keeps its line. A line's width is the advance of its characters
 // without trailing spaces; the box is as wide as the widest line and as high as
 // the lines, and each line is aligned inside it.

@@ -21,6 +21,12 @@ class Texture2D : public Ref {
     // Decodes a PNG or JPEG file's bytes; `name` is only for the log line on failure.
     static Texture2D* createWithImageData(Renderer* renderer, const std::vector<uint8_t>& bytes,
                                           const std::string& name);
+    // While on, a PNG made by createWithImageData takes its size from its header and is
+    // decoded when it is first drawn; runs that draw nothing (the runner's --no-draw, the
+    // balance simulator) then never decode. A PNG whose pixels turn out undecodable then
+    // draws nothing, with the usual log line. Off by default.
+    static void setDecodingDeferred(bool deferred);
+    static bool isDecodingDeferred();
     // Rows of straight-alpha RGBA, top row first.
     static Texture2D* createWithRGBA(Renderer* renderer, const uint8_t* pixels, int width,
                                      int height);
@@ -36,8 +42,11 @@ class Texture2D : public Ref {
     }
     // In points: pixels over the Director's content scale factor.
     Size getContentSize() const;
-    // Null once the renderer that made it is gone; such a texture draws nothing.
-    SDL_Texture* getSDLTexture() const { return texture_; }
+    // Null once the renderer that made it is gone; such a texture draws nothing. Decodes a
+    // deferred picture first.
+    SDL_Texture* getSDLTexture();
+    // Whether its pixels are still to be decoded (see setDecodingDeferred).
+    bool isDecodePending() const { return !pending_.empty(); }
     Renderer* getRenderer() const { return renderer_; }
     bool isRenderTarget() const { return renderTarget_; }
 
@@ -47,6 +56,9 @@ class Texture2D : public Ref {
   private:
     Texture2D() = default;
     bool initWithSurface(Renderer* renderer, SDL_Surface* surface);
+    bool initDeferred(Renderer* renderer, const std::vector<uint8_t>& bytes,
+                      const std::string& name);
+    void decodePending();
     bool initRenderTarget(Renderer* renderer, int width, int height);
     void attach(Renderer* renderer, SDL_Texture* texture, int width, int height);
 
@@ -55,6 +67,8 @@ class Texture2D : public Ref {
     int width_ = 0;
     int height_ = 0;
     bool renderTarget_ = false;
+    std::vector<uint8_t> pending_;
+    std::string pendingName_;
 };
 
 }  // namespace engine

@@ -10,12 +10,15 @@ class MenuItem;
 
 // Holds MenuItems and presses them. While running it is a targeted touch handler at
 // priority kDefaultTouchPriority that swallows the touches it claims, one at a time:
-// a touch that lands on an enabled, visible item selects it; the selection follows
-// the finger; lifting the finger over the selected item activates it; a cancelled
-// touch only unselects. A touch that finds no item is refused.
+// a touch that lands on an enabled, visible item selects it; lifting the finger over
+// the selected item activates it; a touch that slides off the item, onto another or
+// further than kSlideCancelDistance lets it go, as does a cancelled touch. A touch that
+// finds no item is refused.
 class Menu : public Layer {
   public:
     static constexpr int kDefaultTouchPriority = -128;
+    // In design points: a finger that moves further from where it landed is dragging.
+    static constexpr float kSlideCancelDistance = 10;
 
     static Menu* create();
     static Menu* createWithItems(std::initializer_list<MenuItem*> items);

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/KeyShortcut.h"
 
 namespace engine {
 
@@ -21,7 +22,8 @@ MenuHandler menuHandler(void (T::*handler)(Ref*)) {
 }
 
 // Something a Menu can press. Its touch area is its bounding box in the menu's space.
-class MenuItem : public Node {
+// A key shortcut lets the desktop's keyboard press it too, while it is enabled.
+class MenuItem : public Node, public KeyShortcutTarget {
   public:
     static MenuItem* create();
     // The target is not retained: it is normally the layer that owns the menu.
@@ -49,11 +51,17 @@ class MenuItem : public Node {
     // The touch area in the parent's (the menu's) coordinates.
     Rect rect() const { return boundingBox(); }
 
+    void setKeyShortcut(KeyShortcut shortcut) { keyShortcut_ = shortcut; }
+    KeyShortcut getKeyShortcut() const override;
+    // The centre of the item.
+    Point getKeyShortcutPoint() const override;
+
   protected:
     MenuItem() = default;
 
   private:
     MenuCallback callback_;
+    KeyShortcut keyShortcut_ = KeyShortcut::None;
     bool enabled_ = true;
     bool selected_ = false;
 };

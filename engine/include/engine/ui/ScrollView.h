@@ -42,6 +42,9 @@ class ScrollView : public Layer {
     void setContentOffset(const Point& offset, bool animated = false);
     void setContentOffsetInDuration(const Point& offset, float duration);
     Point getContentOffset() const;
+    // Moves the content by `amount` points along the scrolling direction (up for vertical
+    // and both, right for horizontal), at once and within the bounds: the mouse wheel.
+    void scrollBy(float amount);
     // The offsets between which a release leaves the container. A vertical list shorter
     // than its view sits at the view's top, a horizontal one at its left.
     Point minContainerOffset() const;

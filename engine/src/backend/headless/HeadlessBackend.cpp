@@ -4,7 +4,7 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend() {
+HeadlessBackend::HeadlessBackend(int width, int height) : surface_(width, height) {
     setRenderer(surface_.getRenderer());
     setFrameSize(surface_.getWidth(), surface_.getHeight());
 }

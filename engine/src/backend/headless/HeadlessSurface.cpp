@@ -21,7 +21,7 @@ HeadlessSurface::HeadlessSurface(int width, int height, Size designSize)
         return;
     }
     videoStarted_ = true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Renderer::pixelFormat());
     if (surface_)
         sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdlRenderer_) {
@@ -48,10 +48,9 @@ std::vector<uint8_t> HeadlessSurface::readPixels() const {
         renderer_->flush();
     SDL_RenderFlush(sdlRenderer_);
     std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
-    const auto* source = static_cast<const uint8_t*>(surface_->pixels);
-    for (int row = 0; row < height_; ++row)
-        std::memcpy(&pixels[static_cast<size_t>(row) * width_ * 4], source + row * surface_->pitch,
-                    static_cast<size_t>(width_) * 4);
+    if (SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels,
+                          surface_->pitch, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) != 0)
+        return {};
     return pixels;
 }
 
@@ -61,8 +60,12 @@ Color4B HeadlessSurface::pixelAt(int x, int y) const {
     if (renderer_)
         renderer_->flush();
     SDL_RenderFlush(sdlRenderer_);
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4,
+                sizeof pixel);
+    Color4B color;
+    SDL_GetRGBA(pixel, surface_->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
 }
 
 bool HeadlessSurface::savePng(const std::string& path) const {

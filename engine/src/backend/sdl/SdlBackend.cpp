@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/input/Key.h"
+#include "engine/platform/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
 constexpr Size kDefaultDesignSize{320, 568};
-constexpr Uint32 kFrameMilliseconds = 16;
-constexpr int kIdleWaitMilliseconds = 100;
 
 }  // namespace
 
@@ -50,13 +50,17 @@ bool SdlBackend::open(const Options& options) {
         error_ = "no display (only SDL's " + driver + " video driver is available)";
         return false;
     }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    if (!options.iconFile.empty())
+        setIcon(options.iconFile);
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_)
@@ -78,6 +82,20 @@ bool SdlBackend::open(const Options& options) {
     return true;
 }
 
+void SdlBackend::setIcon(const std::string& file) {
+    Image icon = Image::decodeFile(file);
+    if (icon.isEmpty())
+        return;
+    std::vector<uint8_t> pixels = icon.getPixels();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.getWidth(), icon.getHeight(), 32,
+                                           icon.getWidth() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 int SdlBackend::run(Application& application) {
     if (!window_)
         return 1;
@@ -85,31 +103,26 @@ int SdlBackend::run(Application& application) {
         return 1;
     SDL_RendererInfo info;
     SDL_GetRendererInfo(sdlRenderer_, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    lastFrameCounter_ = SDL_GetPerformanceCounter();
     running_ = true;
-    while (running_) {
-        // A stopped frame loop (the game in the background) waits for events instead of spinning.
-        if (!Director::instance().isAnimating())
-            SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            handleEvent(event);
-        if (!running_)
-            break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = std::min(static_cast<float>((now - last) / ticksPerSecond), kMaxFrameTime);
-        last = now;
-        const Uint32 frameStart = SDL_GetTicks();
-        runFrame(dt);
-        if (!vsync) {
-            const Uint32 spent = SDL_GetTicks() - frameStart;
-            if (spent < kFrameMilliseconds)
-                SDL_Delay(kFrameMilliseconds - spent);
-        }
-    }
+    runLoop();
     return 0;
+}
+
+bool SdlBackend::step() {
+    SDL_Event event;
+    while (running_ && SDL_PollEvent(&event))
+        handleEvent(event);
+    if (!running_)
+        return false;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt =
+        std::min(static_cast<float>((now - lastFrameCounter_) / ticksPerSecond), kMaxFrameTime);
+    lastFrameCounter_ = now;
+    runFrame(dt);
+    return true;
 }
 
 void SdlBackend::handleEvent(const SDL_Event& event) {
@@ -118,9 +131,7 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
             running_ = false;
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                backKey();
+            handleKey(event);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
@@ -138,21 +149,77 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
                 touchUp(toDesignPoints(event.button.x, event.button.y));
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.y == 0)
+                break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const int notches =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            wheel(toDesignPoints(x, y), static_cast<float>(notches));
+            break;
+        }
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    enterBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    enterForeground();
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    updateFrameSize();
-                    break;
-                default:
-                    break;
+            handleWindowEvent(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::handleKey(const SDL_Event& event) {
+    const SDL_Keycode code = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        if (!event.key.repeat)
+            toggleFullscreen();
+        return;
+    }
+    if (event.key.repeat)
+        return;
+    switch (code) {
+        case SDLK_AC_BACK:
+            backKey();
+            break;
+        case SDLK_ESCAPE:
+            pressKey(Key::Escape);
+            break;
+        case SDLK_BACKSPACE:
+            pressKey(Key::Backspace);
+            break;
+        case SDLK_SPACE:
+            pressKey(Key::Space);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            pressKey(Key::Enter);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        // Losing the focus is not leaving: a desktop game behind another window keeps
+        // running and drawing, and coming back to it asks nothing of the server.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateFrameSize();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A button held when the focus went never hears its release; let it go unpressed.
+            if (mouseDown_) {
+                mouseDown_ = false;
+                touchCancel();
             }
             break;
         default:
@@ -160,14 +227,28 @@ void SdlBackend::handleEvent(const SDL_Event& event) {
     }
 }
 
+void SdlBackend::toggleFullscreen() {
+    if (!window_)
+        return;
+    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateFrameSize();
+}
+
+bool SdlBackend::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 // Mouse positions are in window coordinates, which may differ from pixels on dense screens.
 Point SdlBackend::toDesignPoints(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (width <= 0 || height <= 0)
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth, &pixelHeight);
+    if (width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0)
         return {};
-    const Size design = renderer_->getDesignSize();
-    return {x * design.width / width, design.height - y * design.height / height};
+    const Letterbox box = Letterbox::fit(renderer_->getDesignSize(), pixelWidth, pixelHeight);
+    return box.toDesign(
+        {static_cast<float>(x) * pixelWidth / width, static_cast<float>(y) * pixelHeight / height});
 }
 
 void SdlBackend::updateFrameSize() {

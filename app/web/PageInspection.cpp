@@ -1,0 +1,87 @@
+// What the page's own tests (tests/web/) ask the game while it plays in a browser window:
+// which scene is on top, where a player would touch a menu item, in design points, and what
+// the engine's HTTP client makes of a server's answers.
+#include <emscripten.h>
+
+#include <chrono>
+#include <string>
+
+#include "NodeDump.h"
+#include "engine/core/Director.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/WidgetLookup.h"
+
+namespace {
+
+std::string answer;
+// One line per delivered response, in the order of delivery.
+std::string responses;
+
+}  // namespace
+
+// The classes of the running scene's children, space-separated ("MainScene" in a battle).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaSceneContent() {
+    answer.clear();
+    if (engine::Scene* scene = engine::Director::instance().getRunningScene()) {
+        for (engine::Node* child : scene->getChildren())
+            answer += (answer.empty() ? "" : " ") + NodeDump::className(child);
+    }
+    return answer.c_str();
+}
+
+// "X Y", the centre of the shown menu item whose label reads `text`; empty when none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaFindText(const char* text) {
+    answer.clear();
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    engine::MenuItem* item = scene ? engine::WidgetLookup::menuItemWithText(scene, text) : nullptr;
+    if (item) {
+        const engine::Point centre = engine::WidgetLookup::worldCentre(item);
+        answer = std::to_string(centre.x) + " " + std::to_string(centre.y);
+    }
+    return answer.c_str();
+}
+
+// Sends one request through the engine's HttpClient; its response is added to
+// kavostaResponses once delivered. `headers` holds "Name: value" lines.
+extern "C" EMSCRIPTEN_KEEPALIVE void kavostaSendRequest(const char* method, const char* url,
+                                                        const char* headers, const char* body,
+                                                        int timeoutMs) {
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setUrl(url);
+    const std::string name = method;
+    request->setMethod(name == "POST" ? engine::HttpMethod::Post : engine::HttpMethod::Get);
+    std::vector<std::string> lines;
+    std::string text = headers;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    request->setHeaders(lines);
+    const std::string data = body;
+    request->setRequestData(data.data(), data.size());
+    request->setResponseCallback(
+        [url = std::string(url)](engine::HttpClient*, engine::HttpResponse* response) {
+            const std::vector<char>& bytes = response->getResponseData();
+            responses += url + " " + std::to_string(response->getResponseCode()) + " " +
+                         (response->isSucceeded() ? "ok" : "failed") + " " +
+                         (response->wasSent() ? "sent" : "unsent") + " " +
+                         std::to_string(bytes.size()) + " [" +
+                         std::string(bytes.begin(), bytes.end()).substr(0, 40) + "] " +
+                         response->getErrorText() + "\n";
+        });
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTotalTimeout(std::chrono::milliseconds(timeoutMs));
+    client->send(request);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaResponses() {
+    return responses.c_str();
+}

@@ -1,0 +1,91 @@
+// The browser build's speed and size, in headless Chromium over loopback:
+//  - the first frame after navigation starts, on a first visit (empty profile) and the next
+//    (the same profile, files revalidated by the server);
+//  - the download: each file's size and gzip size;
+//  - frames per second in a battle (stage 1-1, its reels spinning), window mode.
+// Usage: node bench/web-bench.js [BUILD_DIR]   (default build-web; scripts/build-web first)
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const zlib = require("zlib");
+const { serveFolder, launch } = require("../tools/web/chromium.js");
+
+const kDesign = { width: 320, height: 568 };
+const ready = "typeof Module !== 'undefined' && Module.calledRun";
+
+async function firstFrame(page, url) {
+  await page.send("Page.navigate", { url });
+  await page.waitFor("typeof Module !== 'undefined' && Module.kavostaFirstFrameAt", 30000, 20);
+  return page.evaluate("Module.kavostaFirstFrameAt");
+}
+
+async function touchText(page, text) {
+  const where = await page.waitFor(ready + " && Module.ccall('kavostaFindText', 'string', ['string'], [" +
+                                   JSON.stringify(text) + "])", 20000);
+  const [x, y] = where.split(" ").map(Number);
+  await touchAt(page, x, y);
+}
+
+async function touchAt(page, x, y) {
+  const rect = await page.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
+  const point = { x: rect[0] + (x / kDesign.width) * rect[2], y: rect[1] + (1 - y / kDesign.height) * rect[3] };
+  await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+  await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+async function main() {
+  const build = path.resolve(process.argv[2] || path.join(__dirname, "../build-web"));
+  console.log("download (bytes, gzip -9):");
+  let total = 0;
+  let totalGzip = 0;
+  for (const name of ["index.html", "kavosta.js", "kavosta.wasm", "kavosta.data"]) {
+    const bytes = fs.readFileSync(path.join(build, name));
+    const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
+    total += bytes.length;
+    totalGzip += gzip;
+    console.log("  " + name.padEnd(14) + String(bytes.length).padStart(10) + String(gzip).padStart(10));
+  }
+  console.log("  " + "all".padEnd(14) + String(total).padStart(10) + String(totalGzip).padStart(10));
+
+  const server = await serveFolder(build);
+  const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7";
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kavosta-bench-"));
+  // KAVOSTA_BENCH_DPR=1 measures the same viewport at one pixel per point.
+  const dpr = Number(process.env.KAVOSTA_BENCH_DPR || 3);
+  console.log("viewport 390 x 844 at pixel ratio " + dpr);
+  const { page, close } = await launch({ profileDir: profile, width: 390, height: 844, deviceScaleFactor: dpr, mobile: true });
+  try {
+    const first = await firstFrame(page, url);
+    const next = [];
+    for (let i = 0; i < 3; ++i)
+      next.push(await firstFrame(page, url));
+    console.log("first frame after navigation: first visit " + Math.round(first) + " ms, next visits " +
+                next.map((t) => Math.round(t) + " ms").join(", "));
+
+    await page.waitFor(ready + " && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
+    await touchText(page, "OK");
+    await touchText(page, "Stage1. Greenwood Meadow");
+    await touchText(page, "Stage 1 - 1");
+    await page.waitFor("Module.ccall('kavostaSceneContent', 'string', [], []).includes('MainScene')", 20000);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await touchText(page, "OK");
+    // A tap on the reels starts them; frames are counted while they turn and stop.
+    await touchAt(page, 160, 120);
+    const seconds = 5;
+    const before = await page.evaluate("[Module.kavostaFrames, performance.now()]");
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    const after = await page.evaluate("[Module.kavostaFrames, performance.now()]");
+    const fps = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
+    console.log("battle (stage 1-1, reels turning): " + fps.toFixed(1) + " frames per second");
+  } finally {
+    await close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error("web-bench: " + error.message);
+  process.exit(1);
+});

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// Where a copy of the writable directory is kept outside the process (the browser keeps it
+// in IndexedDB), this starts bringing that copy up to date; elsewhere it does nothing. Called
+// once a change is for good: a committed transaction, an atomic replace, an appended line.
+class DataFolderWatch {
+  public:
+    static void changed();
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/platform/DataFolderWatch.h"
+
+namespace engine {
+
+// On the desktop the writable directory is the copy that lasts.
+void DataFolderWatch::changed() {}
+
+}  // namespace engine

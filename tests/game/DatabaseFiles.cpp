@@ -1,0 +1,17 @@
+#include "DatabaseFiles.h"
+
+#include "ZelkDatabase.h"
+
+namespace fs = std::filesystem;
+
+void copyDatabase(const fs::path& database, const fs::path& copy) {
+    ZelkDatabase::closeAll();
+    fs::copy_file(database, copy, fs::copy_options::overwrite_existing);
+}
+
+void restoreDatabase(const fs::path& copy, const fs::path& database) {
+    ZelkDatabase::closeAll();
+    for (const char* companion : {"-wal", "-shm", "-journal"})
+        fs::remove(database.string() + companion);
+    fs::copy_file(copy, database, fs::copy_options::overwrite_existing);
+}

@@ -1,0 +1,75 @@
+// The browser build played by touch on a phone's viewport (390 x 844 at pixel ratio 3): the
+// welcome's OK, the first area, stage 1-1, and the battle on top. Each touch goes through the
+// browser's touch events to the canvas, as a finger's would.
+// Usage: node tests/web/touch-smoke.js BUILD_DIR OUT_DIR
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { serveFolder, launch } = require("../../tools/web/chromium.js");
+
+const kDesign = { width: 320, height: 568 };
+
+async function main() {
+  const [build, out] = process.argv.slice(2);
+  fs.mkdirSync(out, { recursive: true });
+  const server = await serveFolder(build);
+  const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7";
+  const { page, close } = await launch({ width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+  const failures = [];
+  const check = (ok, text) => {
+    console.log((ok ? "ok: " : "FAILED: ") + text);
+    if (!ok)
+      failures.push(text);
+  };
+  const screenshot = async (name) => {
+    const shot = await page.send("Page.captureScreenshot", { format: "png" });
+    fs.writeFileSync(path.join(out, name), Buffer.from(shot.data, "base64"));
+  };
+  // Until the page has replaced about:blank there is no Module.
+  const ready = "typeof Module !== 'undefined' && Module.calledRun";
+  const sceneContent = () => page.evaluate(ready + " ? Module.ccall('kavostaSceneContent', 'string', [], []) : ''");
+  // Touches the menu item that shows `text` once it is there, at its place on the canvas.
+  const touchText = async (text) => {
+    const where = await page.waitFor(ready + " && Module.ccall('kavostaFindText', 'string', ['string'], [" +
+                                     JSON.stringify(text) + "])", 20000);
+    const [x, y] = where.split(" ").map(Number);
+    const rect = await page.evaluate("(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
+    const point = { x: rect[0] + (x / kDesign.width) * rect[2], y: rect[1] + (1 - y / kDesign.height) * rect[3] };
+    await page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+    await page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    console.log("touched \"" + text + "\" at " + Math.round(point.x) + "," + Math.round(point.y));
+  };
+  try {
+    page.on("Runtime.consoleAPICalled", (event) => {
+      console.log("page: " + event.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(" "));
+    });
+    await page.send("Page.navigate", { url });
+    await page.waitFor(ready + " && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
+    const canvas = await page.evaluate("(() => { const c = Module.canvas, r = c.getBoundingClientRect(); return { w: c.width, h: c.height, cw: r.width, ch: r.height, x: r.left, y: r.top }; })()");
+    console.log("canvas " + canvas.w + "x" + canvas.h + " pixels, " + canvas.cw + "x" + canvas.ch + " on the page at " + canvas.x + "," + canvas.y);
+    check(Math.abs(canvas.w - canvas.cw * 3) <= 3 && Math.abs(canvas.h - canvas.ch * 3) <= 3,
+          "the canvas has the device's pixels");
+    check(Math.abs(canvas.cw / canvas.ch - kDesign.width / kDesign.height) < 0.01 && canvas.cw <= 390 && canvas.ch <= 844,
+          "the canvas keeps the game's aspect inside the viewport");
+    await screenshot("touch-1-welcome.png");
+    await touchText("OK");
+    const audio = await page.evaluate("(() => { const c = Module.SDL2 && Module.SDL2.audioContext; return c ? c.state : 'none'; })()");
+    check(audio === "running" || audio === "none", "audio runs after the first touch (" + audio + ")");
+    await touchText("Stage1. Greenwood Meadow");
+    await touchText("Stage 1 - 1");
+    await page.waitFor("Module.ccall('kavostaSceneContent', 'string', [], []).includes('MainScene')", 20000);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await screenshot("touch-2-battle.png");
+    check((await sceneContent()).split(" ").includes("MainScene"), "the battle is on top");
+  } catch (error) {
+    failures.push(error.message);
+    console.log("FAILED: " + error.message);
+    await screenshot("touch-failed.png").catch(() => {});
+  } finally {
+    await close();
+    server.close();
+  }
+  process.exit(failures.length ? 1 : 0);
+}
+
+main();
