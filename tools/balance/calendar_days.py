@@ -23,7 +23,8 @@ class Hearts:
         return HEARTS - (self.recover - now + HEART_SECONDS - 1) // HEART_SECONDS
 
     def next_heart(self, now):
-        return now + (self.recover - now) % HEART_SECONDS or now + HEART_SECONDS
+        remainder = (self.recover - now) % HEART_SECONDS
+        return now + (remainder or HEART_SECONDS)
 
     def spend(self, now):
         self.recover = self.recover + HEART_SECONDS if self.recover else now + HEART_SECONDS

@@ -210,8 +210,9 @@ def _want_units(area):
 # The waves ------------------------------------------------------------------------------
 # One wave layout per stage number serves every area, so the ramp through an area's five
 # stages is the same everywhere: it is chosen to match the curve's growth from one area to
-# the next, a fifth of it a stage in hit points and in demand, so that stage 5 of an area
-# leads into stage 1 of the next as any stage leads into the one after it.
+# the next, so that stage 5 of an area leads into stage 1 of the next as any stage leads
+# into the one after it. A stage's demand is the sum over its waves of their hit points
+# times their attack: the blows the party weathers while it wears the waves down.
 
 def _stage_units(waves):
     """Hit points, demand and heaviest turn of a stage, in units of the area's common monster."""
@@ -240,7 +241,8 @@ def _stage_candidates(stage):
 
 
 def _choose_waves():
-    """The layouts whose hit points and demand climb closest to the curve's growth."""
+    """The layouts whose hit points, demand and heaviest turn climb closest to the curve's
+    growth, a fifth of it a stage."""
     hp_growth = _want_units(GEOMETRIC_FROM + 1)[0] / _want_units(GEOMETRIC_FROM)[0]
     atk_growth = _want_units(GEOMETRIC_FROM + 1)[1] / _want_units(GEOMETRIC_FROM)[1]
     hp_step, demand_step, atk_step = hp_growth ** 0.2, (hp_growth * atk_growth) ** 0.2, atk_growth ** 0.2
@@ -293,7 +295,7 @@ def _area_units():
         hp, atk = _want_units(area)
         before = stage_demand(lambda t, a=area - 1, u=units[-1]: _enemy_stats(a, u, t), len(WAVES) - 1)
         first = stage_demand(lambda t, a=area, u=(hp, atk): _enemy_stats(a, u, t), 0)
-        # Rounding moves a stage's demand by a few hundredths at most.
+        # Rounding the first area's small monsters moves a stage's demand by a few percent.
         limit = 0.95 * (STEP_MAX_LEAD if area <= GEOMETRIC_FROM else STEP_MAX) * before
         if first > limit:
             scale = (limit / first) ** 0.5
