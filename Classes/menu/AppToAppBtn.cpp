@@ -12,7 +12,8 @@
 namespace {
 
 constexpr float kLabelWidth = 240;
-constexpr float kIconMaxHeight = 40;
+// Inside the row's face (44 of its 48 points, with rounded ends).
+constexpr float kIconMaxHeight = 34;
 
 engine::Sprite* iconFor(const std::string& appName) {
     std::string path = GameController::appToAppIconPath(appName);

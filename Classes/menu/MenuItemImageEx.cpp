@@ -1,5 +1,7 @@
 #include "MenuItemImageEx.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 
 MenuItemImageEx* MenuItemImageEx::create(const std::string& picture, engine::Ref* target,
@@ -31,6 +33,8 @@ void MenuItemImageEx::addRowIcon(engine::MenuItemImage* item, engine::Sprite* ic
     if (height > maxHeight)
         icon->setScale(maxHeight / height);
     engine::Size size = item->getContentSize();
-    icon->setPosition(0.075f * size.width, 0.5f * size.height);
+    // Its left edge inside the row's rounded frame, whatever its width.
+    const float width = icon->getContentSize().width * icon->getScaleX();
+    icon->setPosition(std::max(0.075f * size.width, kRowIconInset + width / 2), 0.5f * size.height);
     item->addChild(icon, 1, tag);
 }

@@ -13,6 +13,8 @@ class Sprite;
 class MenuItemImageEx : public engine::MenuItemImage {
   public:
     static constexpr uint8_t kSelectedOpacity = 155;
+    // Points from a row's left edge to where its icon may start, inside the rounded frame.
+    static constexpr float kRowIconInset = 10;
     static constexpr engine::Color3B kDisabledColor{155, 155, 155};
 
     static MenuItemImageEx* create(const std::string& picture, engine::Ref* target,

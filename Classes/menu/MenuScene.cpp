@@ -15,6 +15,7 @@
 #include "SlotLayer.h"
 #include "StageLayer.h"
 #include "TabBtn.h"
+#include "WaitingIndicator.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -30,6 +31,7 @@
 namespace {
 
 constexpr int kBackdropZOrder = 0;
+constexpr int kWaitingZOrder = 10;
 constexpr int kStateBoxZOrder = 2;
 constexpr int kTabMenuZOrder = 2;
 constexpr int kTabZOrder = 2;
@@ -83,6 +85,11 @@ bool MenuScene::init() {
     if (PlayerStateBox* box = PlayerStateBox::create()) {
         box->setPosition(window.width / 2, window.height - box->getContentSize().height / 2);
         addChild(box, kStateBoxZOrder, kStateBoxTag);
+    }
+    // Over the pages, in the middle of where they show.
+    if (WaitingIndicator* waiting = WaitingIndicator::create()) {
+        waiting->setPosition(window.width / 2, window.height * 0.55f);
+        addChild(waiting, kWaitingZOrder, kWaitingTag);
     }
     engine::Menu* tabs = engine::Menu::create();
     tabs->setPosition(0, 0);

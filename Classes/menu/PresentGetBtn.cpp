@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr float kIconMaxHeight = 50;
+constexpr float kIconMaxHeight = 36;
 // The text fills the room between the icon and the row's frame, shrinking only past it.
-constexpr float kIconGap = 6;
-constexpr float kFrameInset = 12;
+constexpr float kIconGap = 4;
+constexpr float kFrameInset = 10;
 
 }  // namespace
 

@@ -33,6 +33,21 @@
 
 namespace {
 
+// The face of the list rows the icons stand on (Box_MessageBtn's cream at its middle).
+constexpr uint8_t kRowColour[3] = {255, 243, 214};
+
+engine::Image composedOnRow(const engine::Image& icon) {
+    std::vector<uint8_t> pixels = icon.getPixels();
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<uint8_t>(
+                (pixels[i + c] * alpha + kRowColour[c] * (255 - alpha) + 127) / 255);
+        pixels[i + 3] = 255;
+    }
+    return engine::Image(icon.getWidth(), icon.getHeight(), std::move(pixels));
+}
+
 using Kind = ZelkJSON::Kind;
 
 constexpr std::size_t kMaxUserIdLength = 32;
@@ -574,5 +589,6 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
                     image.getWidth(), image.getHeight());
         return;
     }
-    image.savePng(path, engine::Image::Alpha::Drop);
+    // Kept without alpha: what was transparent takes the row's colour, not black.
+    composedOnRow(image).savePng(path, engine::Image::Alpha::Drop);
 }

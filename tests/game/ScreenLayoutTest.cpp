@@ -26,6 +26,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/WidgetLookup.h"
 
 // Texts and the frames, bars and marks around them, checked on the rectangles the runner's
 // dump reports as "world".
@@ -247,4 +248,13 @@ TEST_F(ScreenLayout, PresentRowsFillTheRoomRightOfTheirIconBeforeShrinking) {
             apart(nodeViewRect(label), nodeViewRect(row->getChildByTag(PresentGetBtn::kIconTag))));
         menu()->removeChild(row);
     }
+}
+
+TEST_F(ScreenLayout, OfflineTheTreasurePageShowsAPlaceholderId) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    menu()->swithLayer(layerStateTreasure, 0);
+    runSeconds(0.5);
+    EXPECT_NE(engine::WidgetLookup::menuItemWithText(menu(), "Your ID: --------"), nullptr);
 }

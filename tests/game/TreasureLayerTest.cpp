@@ -323,6 +323,10 @@ TEST_F(TreasureLayerTest, PromotedAppsAreSavedOnceTheirIconsFetchedOnceAndUnsafe
     ASSERT_TRUE(std::filesystem::exists(icon));
     engine::Image saved = engine::Image::decodeFile(icon);
     EXPECT_EQ(saved.getWidth(), 80);
+    // Served grey at alpha 200, kept without alpha: composed onto the row's cream, not black.
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(std::vector<uint8_t>(saved.getPixels().begin(), saved.getPixels().begin() + 4),
+              (std::vector<uint8_t>{212, 209, 203, 255}));
     EXPECT_FALSE(std::filesystem::exists(GameController::appToAppIconPath("Big")))
         << "larger than 1024 x 1024 is refused";
     EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "escape.png"));

@@ -52,12 +52,14 @@ class DesktopScenario : public ScenarioTest {
         return queryInteger("select value from PlayerParameter where name = '" + name + "'");
     }
 
-    // The class names of the top layer's children.
+    // The class names of the top layer's children that are shown (the waiting indicator
+    // stays over every page, hidden while nothing is awaited).
     std::vector<std::string> topChildren(const std::string& dump) {
         std::vector<std::string> names;
         const nlohmann::json scene = readJson(dump);
         for (const nlohmann::json& child : scene["children"].back()["children"])
-            names.push_back(child["class"]);
+            if (child["visible"].get<bool>())
+                names.push_back(child["class"]);
         return names;
     }
 

@@ -597,3 +597,17 @@ def menu_backdrop():
         cv.fill(colour, 0.9)
     return cv.image()
 
+
+def waiting_icon():
+    """The ring the menu shows while it waits for the server: twelve dots fading round a
+    dark disc, turned a dot at a time by the game."""
+    import math
+    cv = Canvas(96, 96)
+    cv.circle(48, 48, 46)
+    cv.fill("#1b1740", 0.75)
+    for k in range(12):
+        a = -math.pi / 2 + k * math.pi / 6
+        cv.circle(48 + 30 * math.cos(a), 48 + 30 * math.sin(a), 7)
+        cv.fill("#ffe070", 0.15 + 0.85 * (k + 1) / 12)
+    return cv.image()
+

@@ -265,6 +265,7 @@ for _name in numbered("SlotMarkSmall_%d.png", SLOT_MARK_KINDS):
 for _name in [
     "Icon_Heart_0.png", "Icon_Heart_1.png",
     "AlertView.png", "AlertViewBtn.png", "AlertViewBtn_Cancel.png", "Bg_Menu.png",
+    "Icon_Wait.png",
     "Box_CloseBtn.png", "Box_EditBox.png", "Box_InputBox.png",
     "Box_OkBtn.png", "Box_PauseBox.png", "Box_ResultBox.png",
     "Box_SendBtn.png", "Box_SlotMarkBar.png", "Box_StageBackBtn.png",
