@@ -197,7 +197,8 @@ TEST_F(BattleScenario, TheResultBoxOkCannotBeTappedBeforeTheBoxHasGrown) {
         return box.size() == 1 ? box[0]["scale"][0].get<double>() : -1.0;
     };
 
-    // The box is added 3.75 s after the last spin and grows from 4.15 s.
+    // After the last spin the box is added at 3.75 s, stays at scale 0 until about 4.1 s and
+    // is at full size from 4.45 s.
     KavostaRun early = play({"--no-draw", "--battle", "0", "0"},
                             lastBlow + "wait 3.9\ndump " + path("early.json") +
                                 "\ntap-text OK\nwait 1\ndump " + path("never.json") + "\n");
