@@ -27,7 +27,7 @@ namespace {
 enum ExitCode { kOk = 0, kScriptFailed = 1, kUsage = 2, kCannotStart = 3 };
 
 // Looked up before the game sets its search paths, so under the resource root itself.
-constexpr const char* kWindowIcon = "HD/Icon_Jewel.png";
+constexpr const char* kWindowIcon = "HD/Icon_App.png";
 
 // Ends the run before the backend goes: the scene exits and what the last frame left in
 // the autorelease pool is freed while the renderer still exists.

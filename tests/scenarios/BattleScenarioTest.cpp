@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -179,6 +180,44 @@ TEST_F(BattleScenario, NoDrawRefusesScreenshotsAndSpinRefusesWithoutABattle) {
 
     KavostaRun bad = play({}, "spin 006 111 222\n");
     EXPECT_EQ(bad.exitCode, 2);
+}
+
+// The result box waits 0.4 s at scale 0 before it grows: its OK is not there for a script
+// until the box is in view. The first run taps in that pause (the dump proves the box is
+// still unseen) and must stop at that line; the second taps once it has grown and leaves.
+// Both are a fresh player's stage 1-1 as above.
+TEST_F(BattleScenario, TheResultBoxOkCannotBeTappedBeforeTheBoxHasGrown) {
+    const std::string lastBlow =
+        "wait 0.5\ntap-text OK\nspin 000 444 000\nwait 4\nspin 222 222 222\nwait 4\n"
+        "tap-text OK\nspin 000 000 000\nwait 4\ntap-text OK\nspin 111 111 111\nwait 4\n"
+        "spin 222 222 222\n";
+    const int tapLine = static_cast<int>(std::count(lastBlow.begin(), lastBlow.end(), '\n')) + 3;
+    auto resultScale = [&](const std::string& dump) {
+        const std::vector<nlohmann::json> box = nodesOf(readJson(dump), "ResultLayer");
+        return box.size() == 1 ? box[0]["scale"][0].get<double>() : -1.0;
+    };
+
+    // After the last spin the box is added at 3.75 s, stays at scale 0 until about 4.1 s and
+    // is at full size from 4.45 s.
+    KavostaRun early = play({"--no-draw", "--battle", "0", "0"},
+                            lastBlow + "wait 3.9\ndump " + path("early.json") +
+                                "\ntap-text OK\nwait 1\ndump " + path("never.json") + "\n");
+    ASSERT_EQ(resultScale("early.json"), 0.0) << "the tap was not tried while the box was unseen";
+    EXPECT_EQ(early.exitCode, 1);
+    EXPECT_NE(early.errorOutput.find("line " + std::to_string(tapLine) +
+                                     ": no visible menu item shows \"OK\""),
+              std::string::npos)
+        << early.errorOutput;
+    EXPECT_FALSE(std::filesystem::exists(path("never.json")));
+
+    // The box stored the clear as it was built: a fresh player again, hints and all.
+    std::filesystem::remove_all(path("data"));
+    KavostaRun late = play({"--no-draw", "--battle", "0", "0"},
+                           lastBlow + "wait 4.6\ndump " + path("late.json") +
+                               "\ntap-text OK\nwait 1\ndump " + path("menu.json") + "\n");
+    ASSERT_EQ(late.exitCode, 0) << late.errorOutput;
+    EXPECT_EQ(resultScale("late.json"), 1.0);
+    EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
 }
 
 // A player past stage 1-1 loses stage 1-2 doing nothing but collect gold, continues for

@@ -56,3 +56,39 @@ def banner(language):
     draw_text(image, (320, 78), TAGLINE[language], 24 if language == "ja" else 22, fill="#fff6e0", outline_width=3,
               shadow=False)
     return image.convert("RGB")
+
+
+def app_icon():
+    """The window's icon: the slot's three reels, a seven on each, on the
+    banner's violet in a rounded square with a gold rim, 256 x 256."""
+    s = 256
+    cv = Canvas(s, s)
+    cv.rounded_rect(6, 10, s - 12, s - 14, 52)
+    cv.fill("#1a1020", 0.4)
+    cv.rounded_rect(6, 6, s - 12, s - 14, 52)
+    cv.outlined(cv.linear(0, 6, 0, s - 8, [(0, "#6a3aa8"), (0.55, "#4a2a7a"), (1, "#22123e")]), 5)
+    cv.rounded_rect(15, 15, s - 30, s - 32, 44)
+    cv.stroke("#ffd447", 5)
+    for x, y, r in ((44, 40, 8), (212, 40, 6), (44, 210, 6), (212, 210, 8)):
+        cv.star(x, y, r, r * 0.4, 4)
+        cv.fill("#fff6c0")
+    # the reel window: three ivory reels in a gold frame, large enough to read at 32 x 32
+    left, top, width, height = 30, 60, s - 60, 130
+    reel = width / 3
+    cv.rounded_rect(left - 6, top - 6, width + 12, height + 12, 14)
+    cv.outlined(cv.linear(0, top, 0, top + height, [(0, "#fff2a8"), (0.5, "#ffc93a"), (1, "#d9921c")]), 4)
+    c = cv.ctx
+    for i in range(3):
+        c.rectangle(left + i * reel, top, reel, height)
+        cv.fill_with(cv.linear(0, top, 0, top + height,
+                               [(0, "#cdbb9a"), (0.2, "#fffaf0"), (0.5, "#ffffff"), (0.8, "#fffaf0"), (1, "#cdbb9a")]))
+    for i in (1, 2):
+        c.rectangle(left + i * reel - 2.5, top, 5, height)
+        cv.fill("#6a4326")
+    c.rectangle(left, top, width, height)
+    cv.stroke("#6a4326", 3)
+    image = cv.image()
+    seven = art_slot.mark(5, 120)
+    for i in range(3):
+        paste_centered(image, seven, left + (i + 0.5) * reel, top + height / 2, 0.82)
+    return image

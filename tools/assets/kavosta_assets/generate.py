@@ -134,6 +134,7 @@ def job_titles(out):
         _save(out, "Splash_ja.png", art_title.splash("ja")),
         _save(out, "Banner_En.png", art_title.banner("en")),
         _save(out, "Banner.png", art_title.banner("ja")),
+        _save(out, "Icon_App.png", art_title.app_icon()),
     ]
 
 

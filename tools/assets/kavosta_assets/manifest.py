@@ -284,6 +284,8 @@ _add("Box_Fever_568.png", WINDOW_PX)
 _add("SlotTexture.png", (640, 380))
 _add("Slot_Area.png", (480, 300))
 _add("Slot_Bar_0.png", (160, 20))
+# The window's icon, read by the desktop backend rather than by the game.
+_add("Icon_App.png", (256, 256))
 
 
 def required_files():
