@@ -132,6 +132,8 @@ class MainScene : public engine::Layer, public NodeState {
     void giveUp();
     void tutorialResumeGame();
     void buyJewel();
+    // After the third loss in a row on a stage: replaying a cleared one makes stronger.
+    void suggestReplay();
     void endGame();
     void pauseGame();
     void resumeGame();

@@ -12,6 +12,7 @@
 #include "PauseLayer.h"
 #include "Player.h"
 #include "PurchaseLayer.h"
+#include "ReplayHint.h"
 #include "ResultLayer.h"
 #include "StageBar.h"
 #include "engine/action/CallFunc.h"
@@ -40,6 +41,8 @@ void MainScene::gameClear() {
     }
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);
     setBattleTouchEnabled(false);
+    if (!isEndless_)
+        ReplayHint::recordClear(areaNum_, stageNum_);
     auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
     ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, bar ? bar->getGold() : 0);
     if (!result) {
@@ -87,8 +90,11 @@ void MainScene::giveUp() {
     if (const long long gold = bar ? bar->getGold() : 0; gold > 0)
         text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
                 std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
-                                                text, alertTypeOk);
+    // The third loss in a row on a stage then suggests replaying a cleared one.
+    const bool suggest = ReplayHint::recordDefeat(areaNum_, stageNum_);
+    GameController::sharedInstance()->showAlert(
+        alertCallback(suggest ? &MainScene::suggestReplay : &MainScene::endGame), nullptr, this,
+        text, alertTypeOk);
 }
 
 void MainScene::continueGame() {
@@ -128,6 +134,12 @@ void MainScene::buyJewel() {
         engine::log("MainScene: the jewel shop could not be built; the question comes back");
         gameOver();
     }
+}
+
+void MainScene::suggestReplay() {
+    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
+                                                LocalizedString("ALERT_REPLAY_HINT", ""),
+                                                alertTypeOk);
 }
 
 void MainScene::endGame() {

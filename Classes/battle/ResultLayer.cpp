@@ -87,8 +87,6 @@ bool ResultLayer::init(int area, int stage, long long gold) {
 }
 
 void ResultLayer::show() {
-    // Once at its full size: the OK takes taps, and an alert over it is placed and sized as
-    // everywhere.
     runAction(engine::Sequence::create(engine::ScaleTo::create(kGrowStep, 1.2f),
                                        engine::ScaleTo::create(kGrowStep, 1.0f),
                                        engine::CallFunc::create(this, &ResultLayer::takeTaps)));
@@ -98,13 +96,11 @@ void ResultLayer::takeTaps() {
     engine::Node* box = getChildByTag(kBoxTag);
     if (auto* menu = dynamic_cast<engine::Menu*>(box ? box->getChildByTag(kMenuTag) : nullptr))
         menu->setEnabled(true);
+    // Over the box at its full size, so that the alert is placed and sized as everywhere.
     if (!stored_)
-        showSaveFailed();
-}
-
-void ResultLayer::showSaveFailed() {
-    GameController::sharedInstance()->showSaveFailedAlert(
-        this, "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
+        GameController::sharedInstance()->showSaveFailedAlert(
+            this,
+            "the clear of area " + std::to_string(area_) + " stage " + std::to_string(stage_));
 }
 
 void ResultLayer::pressBtn(engine::Ref*) {

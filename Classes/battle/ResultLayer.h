@@ -35,8 +35,8 @@ class ResultLayer : public engine::Layer {
     ResultLayer() = default;
 
   private:
+    // Once the box has grown: its OK takes taps, and a clear that was not stored says so.
     void takeTaps();
-    void showSaveFailed();
 
     bool stored_ = false;
     int area_ = 0;

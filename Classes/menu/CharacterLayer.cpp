@@ -18,6 +18,7 @@ constexpr int kTutorialCompanion = 0;
 constexpr int64_t kTutorialJewel = 1;
 constexpr int64_t kTutorialJewels = 3;
 constexpr int64_t kTutorialGold = 5000;
+constexpr float kTutorialArrowX = 232;
 
 }  // namespace
 
@@ -62,7 +63,10 @@ void CharacterLayer::onEnterTransitionDidFinish() {
 }
 
 void CharacterLayer::tutorialParty() {
-    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 150);
+    // Right of Milo's price line, pointing at the price, which stays in view.
+    addArrow(
+        arrowDirectionLeft,
+        engine::Point(kTutorialArrowX, engine::Director::instance().getWinSize().height - 144));
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
@@ -93,6 +97,10 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
             return;
         }
         tutorialStep("PARTY_LEVELUP", alertCallback(&CharacterLayer::tutorialEnd));
+        // The purse shows in the counters with the alert that announces it, not before.
+        if (MenuScene* menuScene = MenuScene::running())
+            menuScene->showGift(-kTutorialGold, -kTutorialJewels);
+        return;
     } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
         if (!button->levelUp({{"Jewel", -price}})) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
@@ -109,6 +117,8 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
 }
 
 void CharacterLayer::tutorialEnd() {
+    if (MenuScene* menuScene = MenuScene::running())
+        menuScene->showGift(0, 0);
     GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
                                                 nullptr, this, LocalizedString("TUTORIAL_END", ""),
                                                 alertTypeOk);

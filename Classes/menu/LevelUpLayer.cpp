@@ -50,9 +50,9 @@ void LevelUpLayer::enableButtons(const std::function<bool(engine::MenuItem*)>& k
             button->setEnabled(!keep || keep(button));
 }
 
-void LevelUpLayer::addArrow(arrowDirection direction, float y) {
+void LevelUpLayer::addArrow(arrowDirection direction, engine::Point at) {
     if (Arrow* arrow = Arrow::create(direction)) {
-        arrow->setPosition(engine::Director::instance().getWinSize().width / 2, y);
+        arrow->setPosition(at);
         addChild(arrow, 1, kArrowTag);
     }
 }

@@ -32,7 +32,8 @@ class LevelUpLayer : public engine::Layer {
     void addButton(engine::MenuItem* button, int row, float rowHeight);
     // Every button enabled, or only those `keep` accepts.
     void enableButtons(const std::function<bool(engine::MenuItem*)>& keep);
-    void addArrow(arrowDirection direction, float y);
+    // The tutorial's arrow, its centre at `at` in window points.
+    void addArrow(arrowDirection direction, engine::Point at);
     // Shows the tutorial's next step over the page, which is locked until it is closed.
     void tutorialStep(const char* textKey, AlertCallback next);
     // Whether the balance stored under `key` holds at least `price`; when it does not, the

@@ -29,6 +29,7 @@
 
 namespace {
 
+constexpr int kBackdropZOrder = 0;
 constexpr int kStateBoxZOrder = 2;
 constexpr int kTabMenuZOrder = 2;
 constexpr int kTabZOrder = 2;
@@ -67,6 +68,12 @@ bool MenuScene::init() {
     GameController::sharedInstance()->trackPageView("MenuScene");
     engine::Size window = engine::Director::instance().getWinSize();
 
+    // Behind every page, so a short list or a settings page is not left on black.
+    if (engine::Sprite* backdrop = engine::Sprite::create("Bg_Menu.png")) {
+        backdrop->setAnchorPoint(engine::Point(0, 0));
+        backdrop->setPosition(0, 0);
+        addChild(backdrop, kBackdropZOrder, kBackdropTag);
+    }
     const char* banner = engine::Device::isJapanese() ? "Banner.png" : "Banner_En.png";
     if (engine::Sprite* sprite = engine::Sprite::create(banner)) {
         sprite->setAnchorPoint(engine::Point(0, 0));

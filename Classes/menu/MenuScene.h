@@ -33,6 +33,7 @@ class MenuScene : public engine::Layer, public NodeState {
     static constexpr int kTabMenuTag = 4;
     static constexpr int kTabTag = 5;
     static constexpr int kPageTag = 6;
+    static constexpr int kBackdropTag = 7;
     static constexpr int kBannerZOrder = 2;
     static constexpr int kPageZOrder = 3;
     // The 50th touch on the status box changes the hero's colour.

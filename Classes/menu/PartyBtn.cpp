@@ -25,6 +25,7 @@ constexpr float kLabelMargin = 2.0f;
 // The left column's captions end where the values (and the jewel icon) begin.
 constexpr float kCaptionColumn = 0.22f;
 constexpr float kValueColumn = 0.45f;
+constexpr float kIconGap = 4.0f;
 
 std::string levelText(int level) {
     char text[64];
@@ -101,11 +102,13 @@ bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
     if (engine::Sprite* jewel = engine::Sprite::create("Icon_Jewel.png")) {
         jewel->setScale(0.5f);
         iconWidth = jewel->getContentSize().width;
-        jewel->setPosition(kValueColumn * w + 0.25f * iconWidth, 0.23f * h);
+        // A few points right of the value column, so a caption that fills its column (the
+        // Japanese "ジュエル") keeps a gap before the icon.
+        jewel->setPosition(kValueColumn * w + kIconGap + 0.25f * iconWidth, 0.23f * h);
         addChild(jewel, 1, kJewelIconTag);
     }
-    addLeft(std::to_string(price_), 120, {kValueColumn * w + 0.7f * iconWidth, 0.23f * h},
-            kPriceTag);
+    addLeft(std::to_string(price_), 120,
+            {kValueColumn * w + kIconGap + 0.7f * iconWidth, 0.23f * h}, kPriceTag);
     return true;
 }
 

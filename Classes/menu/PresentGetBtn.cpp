@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr float kLabelMaxWidth = 200;
 constexpr float kIconMaxHeight = 50;
+// The text fills the room between the icon and the row's frame, shrinking only past it.
+constexpr float kIconGap = 6;
+constexpr float kFrameInset = 12;
 
 }  // namespace
 
@@ -25,15 +27,20 @@ bool PresentGetBtn::initWithTarget(engine::Ref* target, engine::MenuHandler sele
         return false;
     MenuItemImageEx::applyButtonLook(this);
     engine::Size size = getContentSize();
-    if (engine::LabelBMFont* label = engine::LabelBMFont::create(text, "LevelUp.fnt")) {
-        float width = label->getContentSize().width;
-        if (width > kLabelMaxWidth)
-            label->setScale(kLabelMaxWidth / width);
-        label->setPosition(0.55f * size.width, 0.5f * size.height);
-        addChild(label, 1, kLabelTag);
-    }
     MenuItemImageEx::addRowIcon(this, engine::Sprite::create("Icon_Jewel.png"), kIconMaxHeight,
                                 kIconTag);
+    float left = kFrameInset;
+    if (engine::Node* icon = getChildByTag(kIconTag))
+        left =
+            icon->getPositionX() + icon->getContentSize().width * icon->getScaleX() / 2 + kIconGap;
+    const float right = size.width - kFrameInset;
+    if (engine::LabelBMFont* label = engine::LabelBMFont::create(text, "LevelUp.fnt")) {
+        const float width = label->getContentSize().width;
+        if (width > right - left)
+            label->setScale((right - left) / width);
+        label->setPosition((left + right) / 2, 0.5f * size.height);
+        addChild(label, 1, kLabelTag);
+    }
     return true;
 }
 

@@ -9,8 +9,9 @@ namespace {
 // Name and price share the row: each is squeezed to its own part of it.
 constexpr float kLabelX = 0.25f;
 constexpr float kLabelWidth = 0.45f;
-constexpr float kPriceX = 0.85f;
-constexpr float kPriceWidth = 0.26f;
+// The price ends this far inside the row's right edge, clear of its frame.
+constexpr float kPriceInset = 14;
+constexpr float kPriceWidth = 0.24f;
 constexpr float kIconX = 0.1f;
 
 }  // namespace
@@ -30,8 +31,10 @@ bool PurchaseBtn::initWithTarget(engine::Ref* target, engine::MenuHandler select
     engine::Size size = getContentSize();
     ScaleLabelBMFont::addTo(this, text, "LevelUp.fnt", kLabelWidth * size.width, 1,
                             {kLabelX * size.width, 0.5f * size.height}, kLabelTag, true);
-    ScaleLabelBMFont::addTo(this, "", "LevelUp.fnt", kPriceWidth * size.width, 1,
-                            {kPriceX * size.width, 0.5f * size.height}, kPriceTag, false);
+    if (ScaleLabelBMFont* price = ScaleLabelBMFont::addTo(
+            this, "", "LevelUp.fnt", kPriceWidth * size.width, 1,
+            {size.width - kPriceInset, 0.5f * size.height}, kPriceTag, false))
+        price->setAnchorPoint(engine::Point(1, 0.5f));
     if (engine::Sprite* icon = engine::Sprite::create("Icon_Jewel.png")) {
         icon->setPosition(kIconX * size.width, 0.5f * size.height);
         addChild(icon, 1, kIconTag);

@@ -13,6 +13,7 @@ namespace {
 
 // What the tutorial hands out for its first level-up.
 constexpr int64_t kTutorialGold = 30;
+constexpr float kTutorialArrowX = 250;
 
 }  // namespace
 
@@ -52,7 +53,9 @@ void SlotLayer::onEnterTransitionDidFinish() {
 }
 
 void SlotLayer::tutorialLevelUp() {
-    addArrow(arrowDirectionUp, engine::Director::instance().getWinSize().height - 120);
+    // Beside the first row's price, pointing at it, so "30 G" stays in view.
+    addArrow(arrowDirectionLeft,
+             engine::Point(kTutorialArrowX, engine::Director::instance().getWinSize().height - 94));
     setControll(true);
     if (MenuScene* menuScene = MenuScene::running()) {
         menuScene->setBtnEnebled(false);
@@ -96,7 +99,8 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SlotLayer::tutorialParty() {
-    addArrow(arrowDirectionDown, 110);
+    addArrow(arrowDirectionDown,
+             engine::Point(engine::Director::instance().getWinSize().width / 2, 110));
     setControll(true);
     menu()->setTouchEnabled(false);
     if (MenuScene* menuScene = MenuScene::running())

@@ -135,6 +135,7 @@ class GameController : public engine::Ref {
     bool sendClaim(const std::string& kind, const std::string& key);
     std::string claimAnswered(const std::string& kind, engine::HttpResponse* response);
     void claimNotSent(const std::string& kind, const std::string& key);
+    void invitationNotStored(const char* what);
 
     PurchaseLayer* purchaseLayer_ = nullptr;
     // Icon paths whose download is under way, so two lists fetch an icon once.

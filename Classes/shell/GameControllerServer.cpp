@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "AppToApp.h"
@@ -27,6 +28,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace {
@@ -428,10 +430,22 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
         page->pushPresentGet(true);
 }
 
+// The entry that waits says so and closes; with none open, the alert goes over the menu.
+void GameController::invitationNotStored(const char* what) {
+    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    auto* input = page ? dynamic_cast<InputLayer*>(page->getModalLayer()) : nullptr;
+    if (!input) {
+        SaveFailedAlert::show(what);
+        return;
+    }
+    engine::log("%s could not be saved", what);
+    input->sendIdResult(false, 0, engine::String::create(LocalizedString("ALERT_SAVE_FAILED", "")));
+}
+
 void GameController::requestSendIdResult(const char* userId) {
     std::string inviter = userId ? userId : "";
     if (!ClaimBook::open(ClaimBook::kInvitation, inviter, 0)) {
-        SaveFailedAlert::show("the invitation");
+        invitationNotStored("the invitation claim");
         return;
     }
     sendClaim(ClaimBook::kInvitation, inviter);
@@ -463,9 +477,7 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
     }
     int64_t jewels = present ? present->getInt("present_Num") : kLostInvitationJewels;
     if (!GameModel::payInvitation(jewels)) {
-        SaveFailedAlert::show("the invitation reward");
-        if (input)
-            input->sendIdResult(false, 0, engine::String::create(""));
+        invitationNotStored("the invitation reward");
         return;
     }
     engine::String* name =
@@ -543,6 +555,17 @@ void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* re
     iconDownloads_.erase(path);
     engine::logDebug("%s downLoad!!", path.c_str());
     const std::vector<char>& body = response->getResponseData();
+    // The size its header declares, before a pixel is made: a huge picture is never decoded.
+    std::optional<engine::ImageHeader> header = engine::ImageHeader::read(body.data(), body.size());
+    if (!header) {
+        engine::log("responseImage: %s is not a PNG or JPEG picture", path.c_str());
+        return;
+    }
+    if (header->width > kMaxIconSide || header->height > kMaxIconSide) {
+        engine::log("responseImage: %s is %d x %d, larger than an icon may be", path.c_str(),
+                    header->width, header->height);
+        return;
+    }
     engine::Image image = engine::Image::decodeData(body.data(), body.size(), path);
     if (image.isEmpty())
         return;

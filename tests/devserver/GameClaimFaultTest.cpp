@@ -10,6 +10,7 @@
 #include "engine/base/Array.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
+#include "support/DatabaseLock.h"
 
 namespace {
 
@@ -183,4 +184,32 @@ TEST_F(GameClaimFaults, AServerThatCannotBeReachedSaysSoInBothLanguages) {
     EXPECT_EQ(jewels(), before);
     engine::Device::setLanguage("en");
     LocalizedStringResetForTesting();
+}
+
+TEST_F(GameClaimFaults, AGrantThatCannotBeStoredSaysSoAndIsCreditedAtTheNextVisit) {
+    admin("POST", "/admin/presents", {{"name", kChest}, {"name_ja", "宝箱"}, {"num", 25}});
+    startPlayedMenu();
+    const int64_t before = jewels();
+    openTreasure();
+    fault("users/get/treasure_present", {{"delay_ms", 1000}});
+    ASSERT_TRUE(tapText(kChest));
+    {
+        // The grant comes while the file is held by someone else.
+        DatabaseLock lock((dataDir() / "new.db").string());
+        waitNetwork();
+        EXPECT_EQ(alertMessage(),
+                  "Your progress could not be saved.\nCheck the free space on this "
+                  "device and try again.");
+        EXPECT_EQ(countEffect("System_Alert.wav"), 0) << "no success shown";
+    }
+    EXPECT_EQ(jewels(), before);
+    EXPECT_EQ(ClaimBook::openClaims().size(), 1u);
+    runSeconds(0.5);
+    ASSERT_TRUE(tapOk());
+    EXPECT_TRUE(shows(kChest));
+
+    menu()->stateCheck();
+    waitNetwork();
+    EXPECT_EQ(jewels(), before + 25);
+    EXPECT_TRUE(ClaimBook::openClaims().empty());
 }

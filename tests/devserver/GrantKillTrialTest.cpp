@@ -7,7 +7,14 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "engine/net/HttpClient.h"
+#include "game/DatabaseFiles.h"
 #include "support/WriteKillTrial.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KAVOSTA_KILL_TRIALS_UNDER_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -17,6 +24,20 @@ namespace {
 // the server has granted it, once.
 class GrantKillTrial : public DevServerGameTest {
   protected:
+    void SetUp() override {
+#ifdef KAVOSTA_KILL_TRIALS_UNDER_ASAN
+        // A child forked beside the server's threads can stop for good on a lock of the
+        // AddressSanitizer runtime; the normal build runs these trials.
+        GTEST_SKIP() << "not under AddressSanitizer";
+#endif
+        DevServerGameTest::SetUp();
+    }
+    void TearDown() override {
+#ifndef KAVOSTA_KILL_TRIALS_UNDER_ASAN
+        DevServerGameTest::TearDown();
+#endif
+    }
+
     struct Figures {
         int killed = 0;
         int grantedBeforeTheKill = 0;
@@ -32,7 +53,7 @@ class GrantKillTrial : public DevServerGameTest {
             if (fs::exists(savedServer_.string() + suffix))
                 fs::copy_file(savedServer_.string() + suffix, serverDatabase().string() + suffix);
         }
-        fs::copy_file(savedGame_, (dataDir() / "new.db"), fs::copy_options::overwrite_existing);
+        restoreDatabase(savedGame_, dataDir() / "new.db");
         server = std::make_unique<devserver::DevServer>(
             devserver::DevServer::Config{serverState_.string(), kApiKey, kAdminToken, false});
         server->start(port);
@@ -49,10 +70,12 @@ class GrantKillTrial : public DevServerGameTest {
             if (std::filesystem::exists(serverDatabase().string() + suffix))
                 std::filesystem::copy_file(serverDatabase().string() + suffix,
                                            savedServer_.string() + suffix);
-        std::filesystem::copy_file((dataDir() / "new.db"), savedGame_);
+        copyDatabase(dataDir() / "new.db", savedGame_);
         server->start(port);
     }
-    std::filesystem::path serverDatabase() const { return serverState_ / "devserver.db"; }
+    std::filesystem::path serverDatabase() const {
+        return serverState_ / "devserver.db";
+    }
 
     // Runs the trials of one claim; `granted` reads from the server whether it granted it.
     Figures trials(const std::function<void()>& claim, const std::function<bool()>& granted,

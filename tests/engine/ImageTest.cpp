@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageHeader.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -174,3 +176,32 @@ TEST_F(ImageTest, SavingFailsCleanly) {
 }
 
 }  // namespace
+
+// The size a header declares, as the encoders write it, and nothing for what is not a
+// whole PNG or JPEG header: enough to refuse a huge picture before decoding it.
+TEST_F(ImageTest, TheHeaderGivesThePictureSizeWithoutDecodingIt) {
+    auto bytesOf = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Image picture(37, 5, std::vector<uint8_t>(37 * 5 * 4, 200));
+    ASSERT_TRUE(picture.savePng((directory_ / "a.png").string()));
+    ASSERT_TRUE(picture.saveJpeg((directory_ / "a.jpg").string(), 80));
+    for (const char* name : {"a.png", "a.jpg"}) {
+        const std::string bytes = bytesOf(directory_ / name);
+        std::optional<ImageHeader> header = ImageHeader::read(bytes.data(), bytes.size());
+        ASSERT_TRUE(header) << name;
+        EXPECT_EQ(header->width, 37) << name;
+        EXPECT_EQ(header->height, 5) << name;
+        EXPECT_FALSE(ImageHeader::read(bytes.data(), 20)) << name << " cut short";
+    }
+    // A 16384 x 16384 PNG header with no pixels behind it.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 29);
+    std::optional<ImageHeader> header = ImageHeader::read(huge.data(), huge.size());
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 16384);
+    EXPECT_EQ(header->height, 16384);
+    for (const std::string& other :
+         {std::string("GIF89a\x10\0\x10\0", 10), std::string("\xff\xd8\xff\xd9", 4), std::string()})
+        EXPECT_FALSE(ImageHeader::read(other.data(), other.size()));
+}

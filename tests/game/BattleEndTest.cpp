@@ -14,6 +14,7 @@
 #include "NoFileWrites.h"
 #include "PauseLayer.h"
 #include "PurchaseLayer.h"
+#include "ReplayHint.h"
 #include "ResultLayer.h"
 #include "SlotDrum.h"
 #include "SlotManager.h"
@@ -373,4 +374,54 @@ TEST_F(BattleEnd, NothingTurnsTheTouchesBackOnUnderAHintOrAfterTheJudging) {
     SlotManager::sharedInstance()->slotJudge();
     EXPECT_FALSE(battle()->isTouchEnabled());
     EXPECT_FALSE(pauseButtonTakesTouches());
+}
+
+TEST_F(BattleEnd, TheThirdLossInARowOnAStageSuggestsAReplayOnceUntilTheStageIsCleared) {
+    const std::string hint =
+        "Three defeats in a row here.\nReplay a stage you have cleared to collect gold, level up "
+        "your symbols, then come back stronger!";
+    // What follows the loss's own alert after giving up: "" when it goes on to the menu.
+    auto loseStage = [&](int area, int stage) {
+        startBattle(area, stage);
+        defeat();
+        EXPECT_TRUE(tapText("CANCEL"));
+        runSeconds(0.2);
+        EXPECT_EQ(alertText().rfind("The battle is lost.", 0), 0u);
+        EXPECT_TRUE(tapText("OK"));
+        runSeconds(0.2);
+        const std::string shown = onTheMenu() ? "" : alertText();
+        if (!shown.empty()) {
+            EXPECT_TRUE(tapText("OK"));
+            runSeconds(0.2);
+        }
+        EXPECT_TRUE(onTheMenu());
+        return shown;
+    };
+    prepareData();
+    markFirstStageWon();
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), "");
+    // Losses elsewhere count for their own stage.
+    EXPECT_EQ(loseStage(0, 1), "");
+    EXPECT_EQ(loseStage(0, 2), hint);
+    EXPECT_EQ(loseStage(0, 2), "");
+
+    // A clear starts the count again, and the suggestion may come once more.
+    startBattle(0, 2)->gameClear();
+    runSeconds(0.2);
+    EXPECT_EQ(ReplayHint::defeats(0, 2), 0);
+    EXPECT_EQ(ReplayHint::defeats(0, 1), 1);
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), "");
+    EXPECT_EQ(loseStage(0, 2), hint);
+
+    // A continue bought is no lost battle, and the endless mode never counts.
+    startBattle(0, 3);
+    defeat();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(ReplayHint::defeats(0, 3), 0);
+    startBattle(MainScene::kEndlessArea, MainScene::kEndlessStage);
+    defeat();
+    ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(ReplayHint::defeats(MainScene::kEndlessArea, MainScene::kEndlessStage), 0);
 }

@@ -76,7 +76,7 @@ TEST_F(CharacterLayerTest, EveryRowKeepsItsTextsInsideTheirPanels) {
             engine::Rect icon = rectOf(PartyBtn::kJewelIconTag);
             for (int caption :
                  {PartyBtn::kLevelCaptionTag, PartyBtn::kAbilityTag, PartyBtn::kJewelCaptionTag})
-                EXPECT_LT(rectOf(caption).getMaxX(), icon.getMinX())
+                EXPECT_LE(rectOf(caption).getMaxX() + 4, icon.getMinX())
                     << where << labelText(row, caption);
             EXPECT_LT(icon.getMaxX(), rectOf(PartyBtn::kPriceTag).getMinX()) << where;
             for (int value : {PartyBtn::kLevelTag, PartyBtn::kPercentTag, PartyBtn::kPriceTag})
@@ -167,7 +167,12 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     openParty();
     ASSERT_TRUE(tapText("OK"));
     EXPECT_EQ(jewelsShown(), "3");
-    EXPECT_NE(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
+    engine::Node* arrow = page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    // Beside Milo's price, pointing at it, clear of the price and its jewel.
+    for (int tag : {PartyBtn::kPriceTag, PartyBtn::kJewelIconTag, PartyBtn::kLevelTag})
+        EXPECT_FALSE(worldRect(arrow).intersectsRect(worldRect(companion(0)->getChildByTag(tag))))
+            << labelText(companion(0), tag);
     EXPECT_FALSE(companion(1)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
 
@@ -175,11 +180,12 @@ TEST_F(CharacterLayerTest, TheTutorialGivesOneFreeLevelAndItsRewardsOnce) {
     EXPECT_EQ(GameModel::getPartyLevel(0), 1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), 2 + 3) << "stored with the level-up";
     EXPECT_EQ(GameModel::getPPValue("Gold"), 40 + 5000);
-    EXPECT_EQ(jewelsShown(), "5");
+    EXPECT_EQ(jewelsShown(), "2") << "the end's purse shows with the alert that gives it";
     EXPECT_EQ(page<CharacterLayer>()->getChildByTag(LevelUpLayer::kArrowTag), nullptr);
     EXPECT_TRUE(companion(1)->isEnabled());
 
     ASSERT_TRUE(tapText("OK"));
+    EXPECT_EQ(jewelsShown(), "5");
     ASSERT_TRUE(tapText("OK")) << "the tutorial's last alert";
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
 

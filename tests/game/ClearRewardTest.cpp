@@ -199,8 +199,17 @@ TEST_F(ClearRewardTest, AProcessKilledDuringTheClearLeavesAllOrNothing) {
             GameModel::getStageDataUnlockFlag(1, 0)};
     };
     const std::vector<int64_t> nothing = state();
-    const std::vector<int64_t> whole = {
-        nothing[0] + 50, nothing[1] + GameModel::getStageDataExp(0, 4), nothing[2] + 1, 1, 1, 1, 1};
+    // The stage's experience may pass the level's threshold: then it starts the next level.
+    const int64_t gained = nothing[1] + GameModel::getStageDataExp(0, 4);
+    const int64_t threshold =
+        GameController::sharedInstance()->pointNextLevelExp(GameModel::getPPValue("Level") + 1);
+    const std::vector<int64_t> whole = {nothing[0] + 50,
+                                        gained >= threshold ? gained - threshold : gained,
+                                        nothing[2] + 1,
+                                        1,
+                                        1,
+                                        1,
+                                        1};
 
     int killedRuns = 0;
     bool finished = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "DatabaseFiles.h"
 #include "FreshDataDirTest.h"
 #include "GameModel.h"
 #include "JewelPack.h"
@@ -69,14 +70,14 @@ TEST_F(PurchaseKillTrialTest, AKilledPurchaseIsCreditedExactlyOnceWhenTheStoreDe
     const int64_t before = GameModel::getPPValue("Jewel");
     const fs::path database = databasePath();
     const fs::path saved = dataDir() / "before.db";
-    fs::copy_file(database, saved);
+    copyDatabase(database, saved);
     ZelkInAppPurchaseReciever* reciever = ZelkInAppPurchaseReciever::sharedInstance();
 
     int killedRuns = 0;
     int redelivered = 0;
     bool finished = false;
     for (int write = 1; !finished && write < 50; ++write) {
-        fs::copy_file(saved, database, fs::copy_options::overwrite_existing);
+        restoreDatabase(saved, database);
         fs::remove(marks());
         WriteKillTrial trial = WriteKillTrial::run(write, [&] {
             if (JewelPack::buy(5))

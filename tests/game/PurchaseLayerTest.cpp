@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
+#include "support/DatabaseLock.h"
 #include "support/TestApplication.h"
 
 namespace {
@@ -84,27 +83,6 @@ class StoreSide {
 
   private:
     std::shared_ptr<engine::PlatformTransport> saved_;
-};
-
-// Another connection holding the write lock of the database, as another process could: the
-// game's writes and commits fail while it is held.
-class DatabaseLock {
-  public:
-    explicit DatabaseLock(const std::string& path) {
-        sqlite3_open(path.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    }
-    ~DatabaseLock() { release(); }
-    void release() {
-        if (!db_)
-            return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
 };
 
 std::string id(int jewels) {

@@ -14,6 +14,8 @@
 #include "MenuItemImageEx.h"
 #include "NodeViewRect.h"
 #include "Player.h"
+#include "PresentGetBtn.h"
+#include "PurchaseBtn.h"
 #include "SlotMark.h"
 #include "SlotMarkBar.h"
 #include "StageBtn.h"
@@ -199,5 +201,50 @@ TEST_F(ScreenLayout, TheEndlessTitleStandsClearOfItsSevensInsideTheButton) {
         EXPECT_EQ(sevens.size(), 3u);
         for (SlotMark* seven : sevens)
             EXPECT_TRUE(apart(titleRect, nodeViewRect(seven)));
+    }
+}
+
+TEST_F(ScreenLayout, ShopPricesEndInsideTheirRowsFrame) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    for (const char* price : {"$0.99", "$179.99", "¥12,000"}) {
+        SCOPED_TRACE(price);
+        PurchaseBtn* row = PurchaseBtn::create(nullptr, nullptr, "250 Jewel Pack");
+        ASSERT_NE(row, nullptr);
+        row->setPosition(160, 300);
+        menu()->addChild(row);
+        row->setPrice(price);
+        const Rect rowRect = nodeViewRect(row);
+        const Rect name = nodeViewRect(row->getChildByTag(PurchaseBtn::kLabelTag));
+        const Rect priceRect = nodeViewRect(row->getChildByTag(PurchaseBtn::kPriceTag));
+        // The row's frame is 6 points wide; the price keeps clear of it and of the name.
+        EXPECT_TRUE(inside(priceRect, inset(rowRect, 8)));
+        EXPECT_TRUE(apart(priceRect, name));
+        menu()->removeChild(row);
+    }
+}
+
+TEST_F(ScreenLayout, PresentRowsFillTheRoomRightOfTheirIconBeforeShrinking) {
+    prepareData();
+    markTutorialDone();
+    startMenu();
+    struct Case {
+        const char* text;
+        float smallestScale;
+    };
+    for (Case c : {Case{"A present for you: 30 jewels!", 0.75f}, Case{"Captain's chest", 1.0f},
+                   Case{"プレイヤーへのおくりもの ねひふほむわゃゅょヤダギペ", 0.4f}}) {
+        SCOPED_TRACE(c.text);
+        PresentGetBtn* row = PresentGetBtn::create(nullptr, nullptr, c.text);
+        ASSERT_NE(row, nullptr);
+        row->setPosition(160, 300);
+        menu()->addChild(row);
+        engine::Node* label = row->getChildByTag(PresentGetBtn::kLabelTag);
+        EXPECT_GE(label->getScaleX(), c.smallestScale);
+        EXPECT_TRUE(inside(nodeViewRect(label), inset(nodeViewRect(row), 8)));
+        EXPECT_TRUE(
+            apart(nodeViewRect(label), nodeViewRect(row->getChildByTag(PresentGetBtn::kIconTag))));
+        menu()->removeChild(row);
     }
 }

@@ -5,6 +5,7 @@
 #include "LocalizedString.h"
 #include "MenuTest.h"
 #include "NoFileWrites.h"
+#include "NodeViewRect.h"
 #include "PlayerStateBox.h"
 #include "SlotLayer.h"
 #include "SlotLevelUpBtn.h"
@@ -117,6 +118,13 @@ TEST_F(SlotLayerTest, TheTutorialGivesTheFirstLevelAndLeadsToTheParty) {
     EXPECT_EQ(goldShown(), "37");
     EXPECT_FALSE(mark(slotMarkNormalAtack)->isEnabled());
     EXPECT_FALSE(tabEnabled(tabBtnIndexParty));
+    // The arrow points at the price from beside it and covers none of the row's texts.
+    engine::Node* arrow = page<SlotLayer>()->getChildByTag(LevelUpLayer::kArrowTag);
+    ASSERT_NE(arrow, nullptr);
+    for (int tag : {SlotLevelUpBtn::kPriceTag, SlotLevelUpBtn::kLevelTag})
+        EXPECT_FALSE(nodeViewRect(arrow).intersectsRect(
+            nodeViewRect(mark(slotMarkWeakAtack)->getChildByTag(tag))))
+            << labelText(mark(slotMarkWeakAtack), tag);
     ASSERT_TRUE(tapText("30 G"));
     EXPECT_EQ(GameModel::getPPValue("WeakAtackLevel"), 1);
     EXPECT_EQ(GameModel::getPPValue("Gold"), 7) << "the gift paid the price";

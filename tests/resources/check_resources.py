@@ -117,24 +117,39 @@ def csv_rows(name):
     return rows
 
 
+# Two kinds of step may be larger. The tutorial's purse of 5000 gold comes between stages 1-1
+# and 1-2: it lifts a new player from level 1 to about level 4 in every symbol, so 1-2 may ask
+# this much more than 1-1. And the first stages of areas 2 to 5 may ask up to 4x the boss
+# stage before them: early levels are cheap, and a player grows faster from one early area to
+# the next than the ramp inside an area (the same in every area) climbs.
+PURSE_STEP_MAX = 16.0
+LEAD_STEP_MAX = 4.0
+LEAD_STEPS = {("%d-5" % area, "%d-1" % (area + 1)) for area in range(1, 5)}
+
+
 def check_stage_steps(stages, waves, enemies):
-    """No stage, in playing order, has more than twice or under half the hit points of the
-    one before, nor of its heaviest turn's attack."""
+    """No stage, in playing order, asks more than twice or under half of the one before. What a
+    stage asks is the sum over its waves of their total hit points times their total attack:
+    the blows the party weathers while it wears the waves down."""
     stats = {(r[2], r[3]): (r[4], r[5]) for r in enemies}
-    totals = []
+    demands = []
     for area, stage, count, *_rest in sorted(stages):
-        hp = 0
-        heaviest = 0
+        demand = 0
         for wave in range(count):
             types = [r[2] for r in waves if (r[0], r[1]) == (stage, wave)]
-            hp += sum(stats.get((t, area), (0, 0))[0] for t in types)
-            heaviest = max(heaviest, sum(stats.get((t, area), (0, 0))[1] for t in types))
-        totals.append(("%d-%d" % (area + 1, stage + 1), hp, heaviest))
-    for (before, hp0, atk0), (name, hp1, atk1) in zip(totals, totals[1:]):
-        check(hp0 > 0 and 0.5 <= hp1 / hp0 <= 2.0,
-              "StageData: the hit points of stage %s are %d, of %s %d: more than a 2x step" % (name, hp1, before, hp0))
-        check(atk0 > 0 and 0.5 <= atk1 / atk0 <= 2.0,
-              "StageData: the heaviest turn of stage %s hits %d, of %s %d: more than a 2x step" % (name, atk1, before, atk0))
+            hp = sum(stats.get((t, area), (0, 0))[0] for t in types)
+            atk = sum(stats.get((t, area), (0, 0))[1] for t in types)
+            demand += hp * atk
+        demands.append(("%d-%d" % (area + 1, stage + 1), demand))
+    for (before, d0), (name, d1) in zip(demands, demands[1:]):
+        high = 2.0
+        if (before, name) == ("1-1", "1-2"):
+            high = PURSE_STEP_MAX
+        elif (before, name) in LEAD_STEPS:
+            high = LEAD_STEP_MAX
+        check(d0 > 0 and 0.5 <= d1 / d0 <= high,
+              "StageData: stage %s asks %.2fx of %s (hit points times attack, wave by wave), "
+              "outside 0.5x to %gx" % (name, d1 / d0 if d0 else float("inf"), before, high))
 
 
 def check_master_data():

@@ -103,8 +103,8 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
     EXPECT_EQ(slime[0]["state"]["hitPoint"], 12 - 6);
     EXPECT_EQ(slime[0]["state"]["damage"], 0);
     EXPECT_EQ(nodesOf(after, "StageBar")[0]["state"]["gold"], 51);
-    // The slime struck back once: 60 - 9.
-    EXPECT_EQ(nodesOf(after, "LabelOnMeter")[0]["state"]["meterStatusNum"], 51);
+    // The slime struck back once: 60 - 7.
+    EXPECT_EQ(nodesOf(after, "LabelOnMeter")[0]["state"]["meterStatusNum"], 53);
 
     nlohmann::json wave2 = readJson("wave2.json");
     EXPECT_EQ(battleState(wave2)["currentWave"], 2);
@@ -193,10 +193,10 @@ TEST_F(BattleScenario, ADefeatContinuedForAJewelThenGivenUpStoresNothingElse) {
     const int64_t gold = queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'");
     ASSERT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
 
-    // Sevens out of line and gold: no attack, and two slimes strike 18 a turn, so the
-    // party of 60 falls on the fourth.
+    // Sevens out of line and gold: no attack, and the first wave's toadstool strikes 21 a
+    // turn, so the party of 60 falls on the third.
     std::string lose = "wait 0.5\n";
-    for (int turn = 0; turn < 4; ++turn)
+    for (int turn = 0; turn < 3; ++turn)
         lose += "spin 555 444 444\n";
     lose += "wait 4\ndump " + path("defeat.json") + "\ntap-text OK\nwait 1.5\ndump " +
             path("continued.json") +

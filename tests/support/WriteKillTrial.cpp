@@ -5,7 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
+
+// 30 s in steps of 10 ms.
+constexpr int kPatienceTicks = 3000;
 
 // The child's count of writes and the one to die at.
 int writesSeen = 0;
@@ -45,9 +51,19 @@ WriteKillTrial WriteKillTrial::run(int write, const std::function<void()>& work)
         work();
         ::_exit(0);
     }
+    // A child that neither finishes nor dies in time is stopped and counts as neither.
     int status = 0;
-    if (::waitpid(child, &status, 0) != child)
+    pid_t waited = 0;
+    for (int tick = 0; tick < kPatienceTicks && waited == 0; ++tick) {
+        waited = ::waitpid(child, &status, WNOHANG);
+        if (waited == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (waited != child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
         return trial;
+    }
     trial.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     trial.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return trial;

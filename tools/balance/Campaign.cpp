@@ -6,6 +6,7 @@
 #include "BattlePlayer.h"
 #include "GameModel.h"
 #include "HeartRules.h"
+#include "ReplayHint.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -90,7 +91,11 @@ bool Campaign::run() {
         if (outcome.cleared && firstClearOfTutorial && GameModel::getStageDataClearFlag(0, 0))
             tutorialAfterFirstClear();
         if (!outcome.cleared && stage == next) {
-            grindLeft_ = easierThan(next).first < 0 ? 0 : policy_.grindMax;
+            // The game suggests a replay on the third loss in a row on a stage.
+            const bool told =
+                ReplayHint::defeats(next.first, next.second) >= ReplayHint::kDefeatsBeforeHint;
+            const bool grinds = !policy_.grindOnlyWhenTold || told;
+            grindLeft_ = easierThan(next).first < 0 || !grinds ? 0 : policy_.grindMax;
             grindStart_ = levelsBought();
         }
         if (outcome.cleared && stage == next && stage.second == kBossStage &&

@@ -43,8 +43,8 @@ Policy make(const std::string& name, Policy::LevelRule rule) {
 }  // namespace
 
 std::vector<std::string> Policy::names() {
-    return {"cheapest",   "greedy",          "even",    "attack",    "nogold",
-            "nocontinue", "always-continue", "nogrind", "grind-once"};
+    return {"cheapest",   "greedy",          "even",    "attack",     "nogold",
+            "nocontinue", "always-continue", "nogrind", "grind-once", "stubborn"};
 }
 
 std::optional<Policy> Policy::named(const std::string& name) {
@@ -78,6 +78,11 @@ std::optional<Policy> Policy::named(const std::string& name) {
     if (name == "nogrind") {
         Policy policy = make(name, LevelRule::Cheapest);
         policy.grindMax = 0;
+        return policy;
+    }
+    if (name == "stubborn") {
+        Policy policy = make(name, LevelRule::Cheapest);
+        policy.grindOnlyWhenTold = true;
         return policy;
     }
     if (name == "grind-once") {

@@ -29,6 +29,9 @@ struct Policy {
     // has bought `grindLevels` more symbol levels (one replay at least, `grindMax` at most).
     int grindLevels = 8;
     int grindMax = 15;
+    // Grinds only once the game has suggested it for the stage (after three losses there);
+    // until then it tries the stage again at once.
+    bool grindOnlyWhenTold = false;
 
     static std::optional<Policy> named(const std::string& name);
     static std::vector<std::string> names();

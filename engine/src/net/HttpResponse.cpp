@@ -14,6 +14,13 @@ HttpResponse::HttpResponse(HttpRequest* request, bool transferred, bool sent, lo
     assignRetained(request_, request);
 }
 
+HttpResponse* HttpResponse::create(HttpRequest* request, long responseCode,
+                                   std::vector<char> data) {
+    auto* response = new HttpResponse(request, true, true, responseCode, std::move(data), {});
+    response->autorelease();
+    return response;
+}
+
 HttpResponse::~HttpResponse() {
     if (request_)
         request_->release();

@@ -568,3 +568,32 @@ def _tab_icon(index, figure):
         cv.circle(cx, cy, 9)
         cv.outlined("#a070ff", 3)
     return cv.image()
+
+
+def menu_backdrop():
+    """Behind every menu page: a dusk sky over the realm's hills, quiet enough for the
+    lists and texts on top; bright only at the far horizon, which the rows rarely reach."""
+    import random
+    w, h = 640, 1136
+    cv = Canvas(w, h)
+    cv.rounded_rect(0, 0, w, h, 0)
+    cv.fill_with(cv.linear(0, 0, 0, h, [(0, "#1b1740"), (0.55, "#2c2460"), (0.8, "#47307a"),
+                                        (1, "#6a3f86")]))
+    rng = random.Random(21)
+    for _ in range(70):
+        x, y, r = rng.uniform(0, w), rng.uniform(20, h * 0.7), rng.uniform(1.2, 3.2)
+        cv.circle(x, y, r)
+        cv.fill("#fff6c0", rng.uniform(0.25, 0.7))
+    for x, y, r in ((96, 180, 10), (520, 300, 8), (300, 520, 7), (80, 640, 6), (560, 720, 7)):
+        cv.star(x, y, r, r * 0.42)
+        cv.fill("#ffe070", 0.55)
+    cv.circle(500, 150, 46)
+    cv.fill("#fff3cf", 0.85)
+    cv.circle(518, 138, 42)
+    cv.fill("#1e1944")
+    for cx, cy, rx, ry, colour in ((120, 1180, 420, 260, "#2a4a3a"), (560, 1200, 380, 250, "#24403a"),
+                                   (330, 1230, 460, 230, "#1d3430")):
+        cv.ellipse(cx, cy, rx, ry)
+        cv.fill(colour, 0.9)
+    return cv.image()
+

@@ -81,6 +81,7 @@ UI_PICTURES = {
     "AlertView.png": art_ui.alert_view,
     "AlertViewBtn.png": art_ui.alert_button,
     "AlertViewBtn_Cancel.png": art_ui.alert_cancel_button,
+    "Bg_Menu.png": art_ui.menu_backdrop,
     "Box_CloseBtn.png": art_ui.close_button,
     "Box_EditBox.png": art_ui.edit_box,
     "Box_Fever_568.png": art_ui.fever_box,

@@ -116,7 +116,7 @@ TEXT_KEYS = [
     "ALERT_GAME_CONTINUE_TITLE", "ALERT_GAME_CONTINUE_TITLE_ENDLESS",
     "ALERT_GAME_CONTINUE_PRE", "ALERT_GAME_CONTINUE_SUF", "ALERT_GAME_CONTINUE_SUF_ONE",
     "ALERT_GAME_LOST", "ALERT_GAME_LOST_GOLD_PRE", "ALERT_GAME_LOST_GOLD_SUF",
-    "ALERT_GAME_CONTINUE_SHORT_JEWEL", "TUTORIAL_CONTINUE",
+    "ALERT_GAME_CONTINUE_SHORT_JEWEL", "ALERT_REPLAY_HINT", "TUTORIAL_CONTINUE",
     "PAUSE_TITLE", "PAUSE_GAME_END", "PAUSE_GAME_RESUME", "PAUSE_TWEET",
     "TWEET_STRING_PRE", "TWEET_STRING_SU",
     "RESULT_TITLE", "RESULT_GOLD_TITLE", "RESULT_EXP_TITLE",
@@ -264,7 +264,7 @@ for _name in numbered("SlotMarkSmall_%d.png", SLOT_MARK_KINDS):
     _add(_name)
 for _name in [
     "Icon_Heart_0.png", "Icon_Heart_1.png",
-    "AlertView.png", "AlertViewBtn.png", "AlertViewBtn_Cancel.png",
+    "AlertView.png", "AlertViewBtn.png", "AlertViewBtn_Cancel.png", "Bg_Menu.png",
     "Box_CloseBtn.png", "Box_EditBox.png", "Box_InputBox.png",
     "Box_OkBtn.png", "Box_PauseBox.png", "Box_ResultBox.png",
     "Box_SendBtn.png", "Box_SlotMarkBar.png", "Box_StageBackBtn.png",

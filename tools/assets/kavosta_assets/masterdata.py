@@ -5,6 +5,9 @@ symbol level S(a) and player level P(a) a player reaches there by clearing
 stages and spending the gold they bring.
 """
 
+import itertools
+import math
+
 from . import progression as pg
 
 # English name, Japanese name, scene key (art/scenes.py)
@@ -113,72 +116,81 @@ PARTY = [
     ("Zed", "ゼド", "Magic", "魔法"),
 ]
 
-# Enemy types of each wave, left to right, per stage number (all areas). Four waves a
-# stage. In common-monster units a stage's hit points climb 8.0, 10.0, 10.75, 11.6, 12.25
-# through an area and its heaviest turn 2.25, 2.35, 2.35, 3.1, 3.1, so each stage is a
-# little harder than the one before. The first stage of an area hits lightest, which leaves
-# room under STEP_MAX for the next area's monsters to hit harder.
-WAVES = [
-    [[0], [0, 1], [1, 0], [0, 2]],
-    [[0, 0], [1, 2], [1, 0], [2, 1]],
-    [[1, 1], [0, 2], [2, 1], [1, 2]],
-    [[2, 0], [4], [1, 2], [0, 1, 0]],
-    [[0, 1, 0], [2, 2], [4], [3]],
-]
+# Toughness and strength of each type relative to the area's common monster (type 0).
+HP_SCALE = {0: 1.0, 1: 1.2, 2: 1.4, 3: 3.0, 4: 2.2, 5: 2.0}
+ATK_SCALE = {0: 1.0, 1: 1.12, 2: 1.3, 3: 1.8, 4: 1.5, 5: 1.5}
 
-# Toughness and strength of each type relative to a common monster.
-HP_SCALE = {0: 1.0, 1: 1.25, 2: 1.5, 3: 3.4, 4: 2.6, 5: 2.0}
-ATK_SCALE = {0: 1.0, 1: 1.1, 2: 1.25, 3: 1.5, 4: 1.45, 5: 1.5}
-
-# The curve: the display levels a player is meant to hold on arriving in area a. The
-# tutorial's purse lifts every symbol to about level 5 after the first stage; from there
-# the symbols are meant to climb faster than the gold of one clear a stage buys, so from
-# the middle of the game on a player replays stages for gold. The player level climbs
-# slowly at first, so the monsters' blows (held back by STEP_MAX) keep up with the party's
-# hit points.
+# The curve: the display levels a player is meant to hold in area a. Stage 1-1 is played at
+# level 1; the tutorial's purse after it buys about level SYMBOL_LEVEL_PURSE of every symbol,
+# which the rest of the first area asks for. Areas 1 to 3 lead in; from area GEOMETRIC_FROM
+# on every area asks a constant factor more than the one before, in symbol and player levels.
 SYMBOL_LEVEL_FIRST = 1.0
-SYMBOL_LEVEL_START = 5.0
-SYMBOL_LEVEL_SCALE = 2.2
-SYMBOL_LEVEL_POWER = 1.2
-PLAYER_LEVEL_START = 1.0
-PLAYER_LEVEL_SCALE = 0.9
-PLAYER_LEVEL_POWER = 1.45
-# A common monster takes HP_SPINS spins of a symbol-level-S player's average damage, so a
-# battle is about ten spins and its gold buys little: levels are earned over several
-# battles. It hits for ATK_SHARE of the party's hit points at player level P, a share that
-# changes by ATK_SHARE_PER_AREA: players run ahead of P early, and the late areas are hard
-# enough through their hit points.
-HP_SPINS = 0.55
-ATK_SHARE = 0.25
-ATK_SHARE_PER_AREA = -0.003
-# The first stage is played at level 1 before the tutorial's purse: its monsters.
+SYMBOL_LEVEL_PURSE = 3.3
+SYMBOL_LEVEL_LEAD = (6.8, 10.0, 13.4)
+SYMBOL_LEVEL_GEOMETRIC = 16.5
+SYMBOL_LEVEL_GROWTH = 1.095
+PLAYER_LEVEL_FIRST = 1.0
+PLAYER_LEVEL_PURSE = 1.15
+PLAYER_LEVEL_LEAD = (2.4, 4.0, 6.0)
+PLAYER_LEVEL_GEOMETRIC = 8.3
+PLAYER_LEVEL_GROWTH = 1.12
+GEOMETRIC_FROM = 4
+# A common monster takes HP_SPINS spins of a symbol-level-S player's average damage and hits
+# for ATK_SHARE of the party's hit points at player level P. Both change by a constant factor
+# an area from GEOMETRIC_FROM on: battles grow longer and blows lighter, so that a battle's
+# gold keeps buying levels when their prices climb, and a replay after a defeat pays.
+HP_SPINS = 0.5
+HP_SPINS_GROWTH = 1.05
+ATK_SHARE = 0.24
+ATK_SHARE_GROWTH = 0.965
+# In the first area the elite and the boss are this many times their usual hit points and
+# attack: the purse's levels are cheap to add to, and 1-4 and 1-5 should still bite.
+FIRST_AREA_BOOST = {4: 1.6, 3: 1.9}
+# Stage 1-1, before the purse: its monster (type 0 is the only one it sends).
 FIRST_AREA_HP = 12
-FIRST_AREA_ATK = 9
-# The first stage has no elite and no boss, and after it the purse lifts a player to about
-# level 5: in the first area those two are this many times their usual share, so the
-# area's last stages are a fight and the next area may start near the curve. Per type:
-# times the usual hit points, times the usual attack.
-FIRST_AREA_BOOST = {4: (3.5, 3.0), 3: (4.0, 4.0)}
-# No stage has more than STEP_MAX times the hit points or the heaviest turn of the stage
-# before it: each area's monsters are held below the curve until its first stage is within
-# that of the last area's boss stage. (The resource check refuses 2x either way.)
-STEP_MAX = 1.95
-# A stage pays STAGE_EXP_SHARE of the next level's experience at P(a),
-# more for later stages of an area.
+FIRST_AREA_ATK = 7
+# No stage asks more than STEP_MAX times the stage before it (its demand: the sum over its
+# waves of their hit points times their attack, what the party must weather); the resource
+# check refuses 2x. Two exceptions: the step over the tutorial's purse, from 1-1 to 1-2, and
+# the first stages of the areas that lead in, which may ask STEP_MAX_LEAD times the last
+# area's boss stage: early on a player's levels are cheap and grow faster from one area to the
+# next than a ramp fit for the rest of the game allows within an area.
+STEP_MAX = 2.0
+STEP_MAX_LEAD = 4.0
+# A stage pays STAGE_EXP_SHARE of the next level's experience at P(a), more for later stages.
 STAGE_EXP_SHARE = 0.42
 # Average damage per spin of one weak-attack level unit (a Monte Carlo
 # estimate of the reels' expectation, counting lines).
 DAMAGE_PER_SPIN_UNIT = 14.5
+WAVES_PER_STAGE = 4
 
 
-def symbol_level(area):
+def _geometric(area):
+    return area - GEOMETRIC_FROM
+
+
+def symbol_level(area, after_purse=True):
     if area == 0:
-        return SYMBOL_LEVEL_FIRST
-    return SYMBOL_LEVEL_START + SYMBOL_LEVEL_SCALE * area ** SYMBOL_LEVEL_POWER
+        return SYMBOL_LEVEL_PURSE if after_purse else SYMBOL_LEVEL_FIRST
+    if area < GEOMETRIC_FROM:
+        return SYMBOL_LEVEL_LEAD[area - 1]
+    return SYMBOL_LEVEL_GEOMETRIC * SYMBOL_LEVEL_GROWTH ** _geometric(area)
 
 
-def player_level(area):
-    return PLAYER_LEVEL_START + PLAYER_LEVEL_SCALE * area ** PLAYER_LEVEL_POWER
+def player_level(area, after_purse=True):
+    if area == 0:
+        return PLAYER_LEVEL_PURSE if after_purse else PLAYER_LEVEL_FIRST
+    if area < GEOMETRIC_FROM:
+        return PLAYER_LEVEL_LEAD[area - 1]
+    return PLAYER_LEVEL_GEOMETRIC * PLAYER_LEVEL_GROWTH ** _geometric(area)
+
+
+def hp_spins(area):
+    return HP_SPINS * HP_SPINS_GROWTH ** max(0, _geometric(area))
+
+
+def atk_share(area):
+    return ATK_SHARE * ATK_SHARE_GROWTH ** max(0, _geometric(area))
 
 
 def _level_value(formula, level):
@@ -188,52 +200,119 @@ def _level_value(formula, level):
     return (1 - frac) * formula(max(low, 1)) + frac * formula(low + 1)
 
 
-def _type_scales(area):
-    hp, atk = dict(HP_SCALE), dict(ATK_SCALE)
-    if area == 0:
-        for enemy_type, (hp_boost, atk_boost) in FIRST_AREA_BOOST.items():
-            hp[enemy_type] *= hp_boost
-            atk[enemy_type] *= atk_boost
+def _want_units(area):
+    """Hit points and attack of the area's common monster on the curve."""
+    hp = hp_spins(area) * DAMAGE_PER_SPIN_UNIT * _level_value(pg.point_weak_atack, symbol_level(area))
+    atk = atk_share(area) * _level_value(pg.point_hp, player_level(area))
     return hp, atk
 
 
-def _stage_units(stage, scales):
-    """Hit points and heaviest turn of a stage, in units of the area's common monster."""
-    hp_scale, atk_scale = scales
-    waves = WAVES[stage]
-    hp = sum(hp_scale[t] for wave in waves for t in wave)
-    turn = max(sum(atk_scale[t] for t in wave) for wave in waves)
-    return hp, turn
+# The waves ------------------------------------------------------------------------------
+# One wave layout per stage number serves every area, so the ramp through an area's five
+# stages is the same everywhere: it is chosen to match the curve's growth from one area to
+# the next, so that stage 5 of an area leads into stage 1 of the next as any stage leads
+# into the one after it. A stage's demand is the sum over its waves of their hit points
+# times their attack: the blows the party weathers while it wears the waves down.
+
+def _stage_units(waves):
+    """Hit points, demand and heaviest turn of a stage, in units of the area's common monster."""
+    hp = sum(HP_SCALE[t] for wave in waves for t in wave)
+    demand = sum(sum(HP_SCALE[t] for t in wave) * sum(ATK_SCALE[t] for t in wave) for wave in waves)
+    turn = max(sum(ATK_SCALE[t] for t in wave) for wave in waves)
+    return hp, demand, turn
+
+
+def _stage_candidates(stage):
+    """Every four-wave layout a stage may have: stage 1 of an area sends its common monster
+    alone (stage 1-1, the tutorial, is fought before the purse, the others after it), the
+    others the two stronger kinds, the fourth stage an elite, the fifth the elite and the boss
+    last; no stage but the first repeats a wave."""
+    fixed_options = {3: [((4,),), ((1, 4),)], 4: [((4,), (3,)), ((4,), (1, 3)), ((1, 4), (3,))]}
+    types = (0,) if stage == 0 else (1, 2)
+    pool = [c for n in (1, 2, 3) for c in itertools.combinations_with_replacement(types, n)]
+    pick = itertools.combinations_with_replacement if stage == 0 else itertools.combinations
+    out = []
+    for fixed in fixed_options.get(stage, [()]):
+        for combo in pick(range(len(pool)), WAVES_PER_STAGE - len(fixed)):
+            waves = sorted((pool[i] for i in combo), key=lambda w: (_stage_units([w])[1], w))
+            waves += list(fixed)
+            out.append((_stage_units(waves), waves))
+    return out
+
+
+def _choose_waves():
+    """The layouts whose hit points, demand and heaviest turn climb closest to the curve's
+    growth, a fifth of it a stage."""
+    hp_growth = _want_units(GEOMETRIC_FROM + 1)[0] / _want_units(GEOMETRIC_FROM)[0]
+    atk_growth = _want_units(GEOMETRIC_FROM + 1)[1] / _want_units(GEOMETRIC_FROM)[1]
+    hp_step, demand_step, atk_step = hp_growth ** 0.2, (hp_growth * atk_growth) ** 0.2, atk_growth ** 0.2
+    candidates = [_stage_candidates(stage) for stage in range(5)]
+    best = None
+    for (hp0, demand0, turn0), first in candidates[0]:
+        # 1-1 opens with one monster (its first hint comes after that wave); a stage is about
+        # ten monsters' worth.
+        if len(first[0]) != 1 or not 9 <= hp0 <= 11:
+            continue
+        picks, error = [first], 0.0
+        for stage in range(1, 5):
+            def miss(candidate):
+                (hp, demand, turn), _ = candidate
+                return (math.log(hp / (hp0 * hp_step ** stage)) ** 2
+                        + math.log(demand / (demand0 * demand_step ** stage)) ** 2
+                        + math.log(turn / (turn0 * atk_step ** stage)) ** 2)
+            chosen = min(candidates[stage], key=miss)
+            error += miss(chosen)
+            picks.append(chosen[1])
+        if best is None or error < best[0]:
+            best = (error, picks)
+    return [[list(w) for w in waves] for waves in best[1]]
+
+
+WAVES = _choose_waves()
+
+
+def _enemy_stats(area, area_units, enemy_type):
+    if area == 0 and enemy_type == 0:
+        return FIRST_AREA_HP, FIRST_AREA_ATK
+    hp_unit, atk_unit = area_units
+    boost = FIRST_AREA_BOOST.get(enemy_type, 1.0) if area == 0 else 1.0
+    hp = max(4, round(HP_SCALE[enemy_type] * hp_unit * boost))
+    atk = max(2, round(ATK_SCALE[enemy_type] * atk_unit * boost))
+    return hp, atk
+
+
+def stage_demand(stats, stage):
+    """The sum over a stage's waves of their hit points times their attack; `stats` gives a
+    type's (hit points, attack) in the stage's area."""
+    return sum(sum(stats(t)[0] for t in wave) * sum(stats(t)[1] for t in wave) for wave in WAVES[stage])
 
 
 def _area_units():
-    """Hit points and attack of a common monster in each area, within the step limit."""
-    hp, atk = [float(FIRST_AREA_HP)], [float(FIRST_AREA_ATK)]
-    last = len(WAVES) - 1
+    """The common monster of each area, held within STEP_MAX of the stage before the area's
+    first stage (hit points and attack scaled down alike)."""
+    units = [_want_units(0)]
     for area in range(1, len(AREAS)):
-        want_hp = HP_SPINS * DAMAGE_PER_SPIN_UNIT * _level_value(pg.point_weak_atack, symbol_level(area))
-        share = ATK_SHARE + ATK_SHARE_PER_AREA * area
-        want_atk = share * _level_value(pg.point_hp, player_level(area))
-        before_hp, before_turn = _stage_units(last, _type_scales(area - 1))
-        first_hp, first_turn = _stage_units(0, _type_scales(area))
-        # Rounding moves a stage's total by a few hundredths at most.
-        hp.append(min(want_hp, 0.99 * STEP_MAX * hp[-1] * before_hp / first_hp))
-        atk.append(min(want_atk, 0.99 * STEP_MAX * atk[-1] * before_turn / first_turn))
-    return hp, atk
+        hp, atk = _want_units(area)
+        before = stage_demand(lambda t, a=area - 1, u=units[-1]: _enemy_stats(a, u, t), len(WAVES) - 1)
+        first = stage_demand(lambda t, a=area, u=(hp, atk): _enemy_stats(a, u, t), 0)
+        # Rounding the first area's small monsters moves a stage's demand by a few percent.
+        limit = 0.95 * (STEP_MAX_LEAD if area <= GEOMETRIC_FROM else STEP_MAX) * before
+        if first > limit:
+            scale = (limit / first) ** 0.5
+            hp, atk = hp * scale, atk * scale
+        units.append((hp, atk))
+    return units
 
 
-AREA_HP, AREA_ATK = _area_units()
+AREA_UNITS = _area_units()
 
 
 def enemy_stats(area, enemy_type):
-    hp_scale, atk_scale = _type_scales(area)
-    hp = max(4, round(hp_scale[enemy_type] * AREA_HP[area]))
-    atk = max(2, round(atk_scale[enemy_type] * AREA_ATK[area]))
-    return hp, atk
+    return _enemy_stats(area, AREA_UNITS[area], enemy_type)
 
 
 def stage_exp(area, stage):
-    need = _level_value(pg.point_next_level_exp, player_level(area))
+    need = _level_value(pg.point_next_level_exp, player_level(area, after_purse=stage > 0))
     return max(10, round(STAGE_EXP_SHARE * need * (1.0 + 0.2 * stage)))
 
 

@@ -45,6 +45,10 @@ TEXTS = [
     ("ALERT_GAME_CONTINUE_SHORT_JEWEL",
      "Not enough jewels.\\nVisit the jewel shop?",
      "ジュエルが足りません。\\nショップへ行きますか？"),
+    ("ALERT_REPLAY_HINT",
+     "Three defeats in a row here.\\nReplay a stage you have cleared to collect gold, "
+     "level up your symbols, then come back stronger!",
+     "3回続けて負けてしまった…\\nクリアしたステージでゴールドを\\n集めてシンボルを強くしてから\\n挑もう！"),
     ("TUTORIAL_CONTINUE",
      "Don't give up! This time you can continue for free. Spin again!",
      "あきらめないで！今回は無料でコンティニューできるよ。もう一度スピン！"),

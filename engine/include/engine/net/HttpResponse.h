@@ -12,6 +12,9 @@ class HttpRequest;
 // What came back for one request; made by HttpClient on the game thread.
 class HttpResponse : public Ref {
   public:
+    // A response that arrived whole, as the client makes them; autoreleased. For code that
+    // hands the game's handlers answers of its own (the fuzz targets).
+    static HttpResponse* create(HttpRequest* request, long responseCode, std::vector<char> data);
     ~HttpResponse() override;
 
     HttpRequest* getHttpRequest() const { return request_; }

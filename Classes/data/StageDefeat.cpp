@@ -1,0 +1,6 @@
+#include "StageDefeat.h"
+
+StageDefeat* StageDefeat::create() {
+    auto* record = new StageDefeat();
+    return engine::finishCreate(record, record->init());
+}
