@@ -20,6 +20,10 @@ int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
 }  // namespace
 
 void watchCommits() {
+    // Only where a copy follows the folder: a connection has one commit hook, and the desktop
+    // leaves it free (the kill trials count writes with it).
+    if (!engine::DataFolderWatch::hasCopy())
+        return;
     // An automatic extension reaches each connection as it opens, wherever it is opened.
     static const bool registered =
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection)) == SQLITE_OK;

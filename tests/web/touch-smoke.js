@@ -1,5 +1,6 @@
 // The browser build played by touch on a phone's viewport (390 x 844 at pixel ratio 3): the
-// welcome's OK, the first area, stage 1-1, and the battle on top. Each touch goes through the
+// welcome's OK, the first area, stage 1-1, the battle on top, and IndexedDB holding what the
+// battle's start committed. Each touch goes through the
 // browser's touch events to the canvas, as a finger's would.
 // Usage: node tests/web/touch-smoke.js BUILD_DIR OUT_DIR
 "use strict";
@@ -61,6 +62,21 @@ async function main() {
     await new Promise((resolve) => setTimeout(resolve, 1500));
     await screenshot("touch-2-battle.png");
     check((await sceneContent()).split(" ").includes("MainScene"), "the battle is on top");
+    // What a reload now would find: IndexedDB's copy of the database, the page's own.
+    const copy = await page.evaluate(`new Promise((resolve) => {
+      const open = indexedDB.open("/data");
+      open.onerror = () => resolve("no IndexedDB");
+      open.onsuccess = () => {
+        const get = open.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get("/data/new.db");
+        get.onsuccess = () => {
+          const stored = get.result && get.result.contents;
+          const local = FS.readFile("/data/new.db");
+          resolve(!stored ? "no copy" : stored.length === local.length && stored.every((b, i) => b === local[i])
+            ? "same" : "different");
+        };
+      };
+    })`);
+    check(copy === "same", "in the battle, the saved copy of the database is the page's own (" + copy + ")");
   } catch (error) {
     failures.push(error.message);
     console.log("FAILED: " + error.message);

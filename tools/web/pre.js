@@ -108,6 +108,9 @@
   Module.onRuntimeInitialized = () => {
     if (status)
       status.remove();
+    // This libc starts with a umask that takes away every permission; files written with an
+    // explicit mode would then be unreadable, even to the game.
+    Module._umask(0o022);
     if (run)
       return;
     const config = JSON.parse(FS.readFile("/resources/HD/config.json", { encoding: "utf8" }));
@@ -158,6 +161,8 @@
   const platformCalls = {
     // No jewel store in a browser.
     "Zelk/Utility/ZelkUtility getStoreKind": () => "none",
+    // A page is left by the browser's own means; the game asks nothing before it goes.
+    "Zelk/AdKit/ZelkAdKit showExitAd": () => null,
     // The picture the game saved: the Web Share API where there is one, else a download.
     "Zelk/SocialKit/ZelkSocialKit tweet": (text, url, kind, picturePath) => {
       let file = null;

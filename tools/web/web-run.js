@@ -114,8 +114,14 @@ async function main() {
     for (const name of options.scriptText ? outputPaths(options.scriptText) : []) {
       const pagePath = path.posix.isAbsolute(name) ? name : path.posix.join(kPageRoot, name);
       const data = await page.evaluate("window.kavostaReadFile(" + JSON.stringify(pagePath) + ")");
-      if (data === null)
+      if (data === null) {
+        // A run that ended well wrote every file its script names.
+        if (code === 0) {
+          process.stderr.write("web-run: cannot read " + name + " from the page\n");
+          code = 1;
+        }
         continue;
+      }
       fs.mkdirSync(path.dirname(path.resolve(name)), { recursive: true });
       fs.writeFileSync(path.resolve(name), Buffer.from(data, "base64"));
     }

@@ -10,4 +10,8 @@ void DataFolderWatch::changed() {
     kavostaDataChanged();
 }
 
+bool DataFolderWatch::hasCopy() {
+    return true;
+}
+
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 class DataFolderWatch {
   public:
     static void changed();
+    // True where there is such a copy; callers can skip the work of watching where not.
+    static bool hasCopy();
 };
 
 }  // namespace engine
