@@ -5,9 +5,9 @@
 #include "MenuScene.h"
 #include "PurchaseBook.h"
 #include "PurchaseLayer.h"
-#include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
 
 std::string JewelPack::productId(int jewels) {
     return GameConfig::instance().getString("storeProductIdPrefix") + "." + std::to_string(jewels);
@@ -58,7 +58,10 @@ ZelkInAppPurchaseReciever::Settlement JewelPack::settle(bool succeeded,
             if (PurchaseLayer* shop = GameController::sharedInstance()->getPurchaseLayer())
                 shop->purchaseNotStored();
             else
-                SaveFailedAlert::show("the purchased jewels");
+                GameController::sharedInstance()->showSaveFailedAlert(
+                    dynamic_cast<engine::Layer*>(
+                        GameController::sharedInstance()->getRunningScene()),
+                    "the purchased jewels");
             return Settlement::NotStored;
     }
     return Settlement::Refused;

@@ -9,7 +9,6 @@
 #include "MenuItemImageEx.h"
 #include "MenuScene.h"
 #include "PurchaseBtn.h"
-#include "SaveFailedAlert.h"
 #include "ZelkInAppPurchaseLauncher.h"
 #include "ZelkInAppPurchaseReciever.h"
 #include "ZelkUtilityLauncher.h"
@@ -207,7 +206,8 @@ void PurchaseLayer::requestPurchase(int jewels) {
     if (!JewelPack::buy(jewels)) {
         GameController::sharedInstance()->setPurchaseLayer(nullptr);
         // The controls stay off under the alert; its OK turns them on.
-        SaveFailedAlert::show("the purchase", this, alertCallback(&PurchaseLayer::alertCallBack));
+        GameController::sharedInstance()->showSaveFailedAlert(
+            this, "the purchase", alertCallback(&PurchaseLayer::alertCallBack));
         return;
     }
     engine::Action* wait =
@@ -231,8 +231,8 @@ void PurchaseLayer::storeTimedOut() {
 void PurchaseLayer::purchaseNotStored() {
     stopActionByTag(kStoreWaitActionTag);
     GameController::sharedInstance()->setPurchaseLayer(nullptr);
-    SaveFailedAlert::show("the purchased jewels", this,
-                          alertCallback(&PurchaseLayer::alertCallBack));
+    GameController::sharedInstance()->showSaveFailedAlert(
+        this, "the purchased jewels", alertCallback(&PurchaseLayer::alertCallBack));
 }
 
 // The store has credited the jewels already (ZelkInAppPurchaseReciever settles every result

@@ -15,7 +15,6 @@
 #include "MenuScene.h"
 #include "Present.h"
 #include "PresentGetBtn.h"
-#include "SaveFailedAlert.h"
 #include "ScrollViewEx.h"
 #include "SettingBtn.h"
 #include "engine/base/Array.h"
@@ -209,8 +208,8 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     if (!GameModel::payAppToApp(name)) {
         removeList();
         setControll(false);
-        SaveFailedAlert::show("the app reward", this,
-                              alertCallback(&SettingTeasureLayer::installBtn));
+        GameController::sharedInstance()->showSaveFailedAlert(
+            this, "the app reward", alertCallback(&SettingTeasureLayer::installBtn));
         return;
     }
     refreshMenu();

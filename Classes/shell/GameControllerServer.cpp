@@ -13,7 +13,6 @@
 #include "LocalizedString.h"
 #include "Present.h"
 #include "PresentManager.h"
-#include "SaveFailedAlert.h"
 #include "SettingTeasureLayer.h"
 #include "ZelkJSON.h"
 #include "ZelkNetworking.h"
@@ -142,6 +141,16 @@ std::string unsettledMessage(engine::HttpResponse* response) {
         return message;
     bool sent = response && response->wasSent();
     return LocalizedString(sent ? "SERVER_ALERT_TIMEOUT" : "SERVER_ALERT_OFFLINE", "");
+}
+
+// The page that waits, or the game's top layer when none does.
+engine::Layer* alertParent(engine::Layer* page) {
+    return page ? page
+                : dynamic_cast<engine::Layer*>(GameController::sharedInstance()->getRunningScene());
+}
+
+void saveFailed(engine::Layer* page, const char* what, AlertCallback okCallback = nullptr) {
+    GameController::sharedInstance()->showSaveFailedAlert(alertParent(page), what, okCallback);
 }
 
 std::string claimName(const std::string& kind, const std::string& key) {
@@ -404,8 +413,8 @@ void GameController::retryClaims() {
 void GameController::requestPushPresentGet() {
     // Recorded with the amount announced now; a claim already open keeps its own.
     if (!ClaimBook::open(ClaimBook::kPushPresent, "", GameModel::getPPValue("PushPresent"))) {
-        SaveFailedAlert::show("the present claim", SettingTeasureLayer::running(),
-                              alertCallback(&SettingTeasureLayer::installBtn));
+        saveFailed(SettingTeasureLayer::running(), "the present claim",
+                   alertCallback(&SettingTeasureLayer::installBtn));
         return;
     }
     sendClaim(ClaimBook::kPushPresent, "");
@@ -438,7 +447,7 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
         return;
     }
     if (!GameModel::payPushPresent()) {
-        SaveFailedAlert::show("the present", page, alertCallback(&SettingTeasureLayer::installBtn));
+        saveFailed(page, "the present", alertCallback(&SettingTeasureLayer::installBtn));
         return;
     }
     if (page)
@@ -450,7 +459,7 @@ void GameController::invitationNotStored(const char* what) {
     SettingTeasureLayer* page = SettingTeasureLayer::running();
     auto* input = page ? dynamic_cast<InputLayer*>(page->getModalLayer()) : nullptr;
     if (!input) {
-        SaveFailedAlert::show(what);
+        saveFailed(nullptr, what);
         return;
     }
     engine::log("%s could not be saved", what);
@@ -506,8 +515,8 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
 void GameController::requestPresentResult(const char* presentId) {
     std::string id = presentId ? presentId : "";
     if (!ClaimBook::open(ClaimBook::kPresent, id, GameModel::getPresentNum(id))) {
-        SaveFailedAlert::show("the present claim", SettingTeasureLayer::running(),
-                              alertCallback(&SettingTeasureLayer::installBtn));
+        saveFailed(SettingTeasureLayer::running(), "the present claim",
+                   alertCallback(&SettingTeasureLayer::installBtn));
         return;
     }
     sendClaim(ClaimBook::kPresent, id);
@@ -524,8 +533,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
                    (claim && claim->sends > 1 && isAlreadyGranted(response));
     if (granted) {
         if (!GameModel::payPresent(presentId)) {
-            SaveFailedAlert::show("the present", page,
-                                  alertCallback(&SettingTeasureLayer::installBtn));
+            saveFailed(page, "the present", alertCallback(&SettingTeasureLayer::installBtn));
             return;
         }
         if (page)
