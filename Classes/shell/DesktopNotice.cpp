@@ -54,7 +54,7 @@ void DesktopNotice::showSavedPicture(const std::string& path) {
     const std::string file = path.substr(folder.size());
     const char* home = std::getenv("HOME");
     if (home && *home && folder.rfind(std::string(home) + "/", 0) == 0)
-        folder = "~" + folder.substr(std::string(home).size());
+        folder = std::string(1, '~').append(folder, std::string(home).size());
     show(std::string(LocalizedString("SHARE_SAVED_TO", "")) + "\n" + folder + "\n" + file, false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,10 @@ std::vector<T*> nodesOf(engine::Node* root) {
 }
 
 std::string describe(const Rect& r) {
-    return "(" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) + ") - (" +
-           std::to_string(r.getMaxX()) + ", " + std::to_string(r.getMaxY()) + ")";
+    std::ostringstream text;
+    text << "(" << r.getMinX() << ", " << r.getMinY() << ") - (" << r.getMaxX() << ", "
+         << r.getMaxY() << ")";
+    return text.str();
 }
 
 ::testing::AssertionResult inside(const Rect& inner, const Rect& outer) {

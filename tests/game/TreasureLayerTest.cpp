@@ -396,10 +396,15 @@ TEST_F(TreasureLayerTest, PresentIdsAreKeptAsTextSoLargeOnesStayApartAndAFractio
 
 TEST_F(TreasureLayerTest, AThousandPresentsAreStoredInOneTransactionAndListed) {
     std::string presents = "[";
-    for (int i = 1; i <= 1000; ++i)
-        presents += (i > 1 ? "," : "") + std::string(R"({"present_id":)") + std::to_string(i) +
-                    R"(,"present_name":"Gift )" + std::to_string(i) +
-                    R"(","present_name_ja":"贈り物","present_num":1,"present_type":0})";
+    for (int i = 1; i <= 1000; ++i) {
+        if (i > 1)
+            presents += ",";
+        presents.append(R"({"present_id":)")
+            .append(std::to_string(i))
+            .append(R"(,"present_name":"Gift )")
+            .append(std::to_string(i))
+            .append(R"(","present_name_ja":"贈り物","present_num":1,"present_type":0})");
+    }
     answer("masterdata/app2app/Android", {200, appToAppBody("[]", presents + "]")});
     startRegisteredMenu();
     EXPECT_EQ(GameModel::getPresents()->count(), 1000u);

@@ -25,7 +25,10 @@ nlohmann::json salvagePairs(const std::string& text) {
     for (auto it = std::sregex_iterator(text.begin(), text.end(), pair);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
-        std::optional<JsonValue> key = Json::parse("\"" + match[1].str() + "\"");
+        // Built by appending: GCC 12 at -O3 warns falsely about `"\"" + string`.
+        std::string quoted(1, '"');
+        quoted.append(match[1].first, match[1].second).push_back('"');
+        std::optional<JsonValue> key = Json::parse(quoted);
         std::optional<JsonValue> value =
             Json::parse(match[2].matched ? match[2].str() : match[3].str());
         if (key && value && key->is_string() && !values.contains(key->get<std::string>()))
