@@ -9,6 +9,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameTime.h"
 #include "engine/input/Touch.h"
 #include "engine/render/LayerColor.h"
 #include "engine/render/Texture2D.h"
@@ -200,6 +201,7 @@ TEST(BackendWindow, RunsRealTimeFramesUntilQuit) {
     } application(backend);
     EXPECT_EQ(backend.run(application), 0);
     EXPECT_GE(Director::instance().getTotalFrames(), 2u);
-    EXPECT_GE(Director::instance().getTotalTime(), 0.1);
+    // A delay is over once within kTimeEpsilon of its length.
+    EXPECT_GE(Director::instance().getTotalTime(), 0.1f - kTimeEpsilon);
     Director::instance().reset();
 }

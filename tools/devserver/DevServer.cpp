@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "AdminEndpoints.h"
+#include "CrossOrigin.h"
 #include "GameEndpoints.h"
 #include "Identifiers.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+const char* const kIconPattern = R"(/icons/(\d+)\.png)";
 
 const std::string& ensureFolder(const std::string& folder) {
     fs::create_directories(folder);
@@ -132,6 +135,18 @@ nlohmann::json DevServer::getAddress() const {
 
 void DevServer::installRoutes() {
     endpoints_ = std::make_unique<GameEndpoints>(store_, getBaseUrl() + "icons/");
+    crossOriginRoutes_.clear();
+    for (const std::string& path : GameEndpoints::paths())
+        crossOriginRoutes_.push_back({std::regex("/" + path), path, "POST"});
+    crossOriginRoutes_.push_back({std::regex(kIconPattern), "icons", "GET"});
+    crossOriginRoutes_.push_back({std::regex("/sheets"), "sheets", "GET"});
+    // Every other OPTIONS request gets the answer it got before there were preflights.
+    server_->set_pre_routing_handler(
+        [this](const httplib::Request& request, httplib::Response& response) {
+            return answerPreflight(request, response) ? httplib::Server::HandlerResponse::Handled
+                                                      : httplib::Server::HandlerResponse::Unhandled;
+        });
+
     for (const std::string& path : GameEndpoints::paths()) {
         route("POST", "/" + path, path, Guard::ApiKey,
               [this, path](const httplib::Request& request, httplib::Response& response) {
@@ -139,7 +154,7 @@ void DevServer::installRoutes() {
               });
     }
     // The icon download is a plain GET with no headers, and the sheet loader sends no key.
-    route("GET", R"(/icons/(\d+)\.png)", "icons", Guard::None,
+    route("GET", kIconPattern, "icons", Guard::None,
           [this](const httplib::Request& request, httplib::Response& response) {
               serveIcon(request, response);
           });
@@ -189,12 +204,7 @@ void DevServer::route(const std::string& method, const std::string& pattern,
 void DevServer::handle(const std::string& name, Guard guard, const httplib::Request& request,
                        httplib::Response& response, const Handler& handler) {
     Clock::time_point started = Clock::now();
-    nlohmann::json entry = {{"time", timestamp()},
-                            {"method", request.method},
-                            {"target", request.target},
-                            {"endpoint", name},
-                            {"headers", RequestLog::maskedHeaders(request.headers)}};
-    RequestLog::addBody(entry, "body", request.body, request.get_header_value("Content-Type"));
+    nlohmann::json entry = startEntry(name, request);
 
     std::optional<Fault> fault;
     if (!authorized(guard, request)) {
@@ -222,18 +232,79 @@ void DevServer::handle(const std::string& name, Guard guard, const httplib::Requ
         }
     }
 
+    allowCrossOrigin(name, request, response);
+
     if (fault)
         entry["fault"] = describe(*fault);
-    if (fault && fault->drop) {
-        entry["status"] = nullptr;
+    finishEntry(entry, fault && fault->drop ? nullptr : &response, started);
+}
+
+nlohmann::json DevServer::startEntry(const std::string& name,
+                                     const httplib::Request& request) const {
+    nlohmann::json entry = {{"time", timestamp()},
+                            {"method", request.method},
+                            {"target", request.target},
+                            {"endpoint", name},
+                            {"headers", RequestLog::maskedHeaders(request.headers)}};
+    RequestLog::addBody(entry, "body", request.body, request.get_header_value("Content-Type"));
+    return entry;
+}
+
+void DevServer::finishEntry(nlohmann::json& entry, const httplib::Response* response,
+                            Clock::time_point started) {
+    if (response) {
+        entry["status"] = response->status;
+        RequestLog::addBody(entry, "response", response->body,
+                            response->get_header_value("Content-Type"));
     } else {
-        entry["status"] = response.status;
-        RequestLog::addBody(entry, "response", response.body,
-                            response.get_header_value("Content-Type"));
+        entry["status"] = nullptr;
     }
     entry["duration_ms"] =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     log_.write(entry);
+}
+
+const DevServer::CrossOriginRoute* DevServer::crossOriginRoute(const std::string& path) const {
+    for (const CrossOriginRoute& route : crossOriginRoutes_) {
+        if (std::regex_match(path, route.path))
+            return &route;
+    }
+    return nullptr;
+}
+
+// A browser asks before it sends the API key from another origin. Faults are not taken here:
+// they stand for the server's answer to the request itself.
+bool DevServer::answerPreflight(const httplib::Request& request, httplib::Response& response) {
+    if (request.method != "OPTIONS" || !request.has_header("Access-Control-Request-Method"))
+        return false;
+    const CrossOriginRoute* route = crossOriginRoute(request.path);
+    std::optional<std::string> origin = loopbackPageOrigin(request.get_header_value("Origin"));
+    if (!route || !origin)
+        return false;
+    Clock::time_point started = Clock::now();
+    nlohmann::json entry = startEntry(route->name, request);
+    response.status = 204;
+    response.set_header("Access-Control-Allow-Origin", *origin);
+    response.set_header("Access-Control-Allow-Methods", route->method);
+    response.set_header("Access-Control-Allow-Headers",
+                        std::string(kApiKeyHeader) + ", Content-Type");
+    response.set_header("Access-Control-Max-Age", "600");
+    response.set_header("Vary", "Origin");
+    finishEntry(entry, &response, started);
+    return true;
+}
+
+// The page omits credentials, so the origin is echoed without Allow-Credentials.
+void DevServer::allowCrossOrigin(const std::string& name, const httplib::Request& request,
+                                 httplib::Response& response) const {
+    bool crossOriginName = false;
+    for (const CrossOriginRoute& route : crossOriginRoutes_)
+        crossOriginName = crossOriginName || route.name == name;
+    std::optional<std::string> origin = loopbackPageOrigin(request.get_header_value("Origin"));
+    if (!crossOriginName || !origin)
+        return;
+    response.set_header("Access-Control-Allow-Origin", *origin);
+    response.set_header("Vary", "Origin");
 }
 
 void DevServer::answer(const httplib::Request& request, httplib::Response& response,

@@ -2,11 +2,14 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CertificateAuthority.h"
 #include "DevStore.h"
@@ -54,6 +57,12 @@ class DevServer {
   private:
     enum class Guard { None, ApiKey, AdminToken };
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+    // A route a page of the browser build may call from its own origin.
+    struct CrossOriginRoute {
+        std::regex path;
+        std::string name;
+        std::string method;
+    };
 
     void route(const std::string& method, const std::string& pattern, const std::string& name,
                Guard guard, Handler handler);
@@ -62,6 +71,14 @@ class DevServer {
     void answer(const httplib::Request& request, httplib::Response& response,
                 const Handler& handler);
     bool authorized(Guard guard, const httplib::Request& request) const;
+    nlohmann::json startEntry(const std::string& name, const httplib::Request& request) const;
+    // `response` is null for a dropped connection.
+    void finishEntry(nlohmann::json& entry, const httplib::Response* response,
+                     std::chrono::steady_clock::time_point started);
+    const CrossOriginRoute* crossOriginRoute(const std::string& path) const;
+    bool answerPreflight(const httplib::Request& request, httplib::Response& response);
+    void allowCrossOrigin(const std::string& name, const httplib::Request& request,
+                          httplib::Response& response) const;
     void installRoutes();
     void serveIcon(const httplib::Request& request, httplib::Response& response);
     void serveSheet(const httplib::Request& request, httplib::Response& response);
@@ -74,6 +91,7 @@ class DevServer {
     std::unique_ptr<httplib::SSLServer> server_;
     std::unique_ptr<GameEndpoints> endpoints_;
     std::unique_ptr<AdminEndpoints> admin_;
+    std::vector<CrossOriginRoute> crossOriginRoutes_;
     std::thread thread_;
     int port_ = 0;
 };
