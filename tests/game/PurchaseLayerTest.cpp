@@ -195,7 +195,7 @@ TEST_F(ShopInMenuTest, ABoughtPackIsCreditedOnceAndTheControlsComeBack) {
     EXPECT_EQ(GameController::sharedInstance()->getPurchaseLayer(), nullptr);
     // Confirmed although the platform's results ask for no alert.
     EXPECT_EQ(alertMessage(),
-              "Thank you! Your jewels have been added.\nYou got 250 jewels.\n"
+              "Thank you!\nYour jewels have been added.\nYou got 250 jewels.\n"
               "You now have " +
                   std::to_string(before + 250) + ".");
     EXPECT_EQ(countEffect("System_Alert.wav"), 1);
@@ -413,7 +413,7 @@ TEST_F(ShopInBattleTest, OverTheBattleTheShopIsDimmedAndBackAsksAgain) {
     runSeconds(0.05);
     EXPECT_EQ(balance(), "5") << "no status box over the battle: the shop shows the jewels";
     EXPECT_EQ(alertMessage(),
-              "Thank you! Your jewels have been added.\nYou got 5 jewels.\n"
+              "Thank you!\nYour jewels have been added.\nYou got 5 jewels.\n"
               "You now have 5.");
     tapBack();
     EXPECT_EQ(battle->gameOvers, 0) << "back is shut under the confirmation";
@@ -424,7 +424,7 @@ TEST_F(ShopInBattleTest, OverTheBattleTheShopIsDimmedAndBackAsksAgain) {
     runSeconds(0.05);
     EXPECT_EQ(balance(), "6");
     EXPECT_EQ(alertMessage(),
-              "Thank you! Your jewels have been added.\nYou got 1 jewel.\n"
+              "Thank you!\nYour jewels have been added.\nYou got 1 jewel.\n"
               "You now have 6.");
     ASSERT_TRUE(tapText("OK"));
 

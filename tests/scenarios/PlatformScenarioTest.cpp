@@ -177,13 +177,13 @@ TEST_F(PlatformScenario, APackBoughtFromADefeatIsConfirmedWithTheBalance) {
     EXPECT_EQ(
         textsOf(nodesOf(bought, "ZelkAlertView")[0]),
         (std::vector<std::string>{
-            "Thank you! Your jewels have been added.\nYou got 5 jewels.\nYou now have 5.", "OK"}));
+            "Thank you!\nYour jewels have been added.\nYou got 5 jewels.\nYou now have 5.", "OK"}));
 
     const nlohmann::json again = readJson("again.json");
     EXPECT_EQ(labelWithTag(nodesOf(again, "PurchaseLayer")[0], kShopBalanceTag), "6");
     ASSERT_EQ(nodesOf(again, "ZelkAlertView").size(), 1u);
     EXPECT_EQ(textsOf(nodesOf(again, "ZelkAlertView")[0]).front(),
-              "Thank you! Your jewels have been added.\nYou got 1 jewel.\nYou now have 6.");
+              "Thank you!\nYour jewels have been added.\nYou got 1 jewel.\nYou now have 6.");
     EXPECT_EQ(storedJewels(), 6);
 
     const nlohmann::json asked = readJson("asked.json");
