@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameController.h"
+#include "GameModel.h"
 #include "JewelPack.h"
 #include "LocalizedString.h"
 #include "MainScene.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 
 namespace {
@@ -40,6 +42,11 @@ constexpr float kStateUpdateDelay = 0.01f;
 constexpr float kStoreAnswerTimeout = 60;
 constexpr int kStoreWaitActionTag = 0x5707;
 constexpr engine::Color4B kDimmer{0, 0, 0, 100};
+// The balance over a battle, in the gap between the stage bar and the first row.
+constexpr float kBalanceY = 53;
+constexpr float kBalanceScale = 1.1f;
+constexpr float kBalanceIconScale = 0.55f;
+constexpr float kBalanceGap = 4;
 
 // The 30-jewel pack has no row: the rows' tags skip its index.
 constexpr int kRowPacks[PurchaseLayer::kPriceAnswers] = {0, 1, 2, 4, 5, 6};
@@ -63,8 +70,10 @@ bool PurchaseLayer::init() {
     if (overBattle)
         addChild(engine::LayerColor::create(kDimmer));
     addRows();
-    if (overBattle)
+    if (overBattle) {
         addBackButton();
+        addBalance();
+    }
     // Where the platform has no real store, that is what the page has to say.
     if (!addStoreNotice(overBattle) && !overBattle && MenuScene::running())
         addNote();
@@ -154,6 +163,40 @@ void PurchaseLayer::addBackButton() {
     addChild(menu, 1, kBackMenuTag);
 }
 
+void PurchaseLayer::addBalance() {
+    engine::Size window = engine::Director::instance().getWinSize();
+    const float y = window.height - kBalanceY;
+    if (engine::Sprite* icon = engine::Sprite::create("Icon_Jewel.png")) {
+        icon->setScale(kBalanceIconScale);
+        icon->setAnchorPoint(engine::Point(1, 0.5f));
+        icon->setPosition(window.width / 2 - kBalanceGap, y);
+        addChild(icon, 1, kBalanceIconTag);
+    }
+    if (engine::LabelBMFont* label = engine::LabelBMFont::create("", "LevelUp_En.fnt")) {
+        label->setAnchorPoint(engine::Point(0, 0.5f));
+        label->setPosition(window.width / 2 + kBalanceGap, y);
+        label->setScale(kBalanceScale);
+        addChild(label, 1, kBalanceTag);
+    }
+    showBalance();
+}
+
+void PurchaseLayer::showBalance() {
+    if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kBalanceTag)))
+        label->setString(std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))));
+}
+
+// "You got 5 jewels. You now have 6.", with the count's singular as the continue question has.
+std::string PurchaseLayer::creditedText(int jewels) {
+    return std::string(LocalizedString("PURCHASE_BUY_POTION_ALERT_OK", "")) + "\n" +
+           LocalizedString("PURCHASE_CREDITED_PRE", "") + std::to_string(jewels) +
+           LocalizedString(jewels == 1 ? "PURCHASE_CREDITED_SUF_ONE" : "PURCHASE_CREDITED_SUF",
+                           "") +
+           "\n" + LocalizedString("PURCHASE_BALANCE_PRE", "") +
+           std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))) +
+           LocalizedString("PURCHASE_BALANCE_SUF", "");
+}
+
 void PurchaseLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     runAction(
@@ -236,14 +279,20 @@ void PurchaseLayer::purchaseNotStored() {
 }
 
 // The store has credited the jewels already (ZelkInAppPurchaseReciever settles every result
-// before the shop hears of it); the shop only shows the outcome.
-void PurchaseLayer::purchaseResult(bool succeeded, const char*, bool showAlert) {
+// before the shop hears of it); the shop only shows the outcome. Jewels credited are always
+// confirmed with the new balance, although the platform's results ask for no alert: otherwise
+// the player, over a battle with no status box, cannot tell that the money bought anything.
+void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool showAlert) {
     stopActionByTag(kStoreWaitActionTag);
-    const char* message = "PURCHASE_BUY_POTION_ALERT_NO";
+    const int jewels = succeeded && productId ? JewelPack::jewelsOf(productId) : 0;
+    std::string message = LocalizedString("PURCHASE_BUY_POTION_ALERT_NO", "");
     const char* sound = "System_Cancel.wav";
     if (succeeded) {
-        message = "PURCHASE_BUY_POTION_ALERT_OK";
+        message = jewels > 0 ? creditedText(jewels)
+                             : std::string(LocalizedString("PURCHASE_BUY_POTION_ALERT_OK", ""));
         sound = "System_Alert.wav";
+        showAlert = showAlert || jewels > 0;
+        showBalance();
         // On the menu, which outlives this page, so the balance is shown even if it closes.
         if (MenuScene* menu = MenuScene::running())
             menu->runAction(
@@ -253,8 +302,7 @@ void PurchaseLayer::purchaseResult(bool succeeded, const char*, bool showAlert) 
     if (showAlert) {
         engine::AudioEngine::instance().playEffect(sound);
         GameController::sharedInstance()->showAlert(alertCallback(&PurchaseLayer::alertCallBack),
-                                                    nullptr, this, LocalizedString(message, ""),
-                                                    alertTypeOk);
+                                                    nullptr, this, message, alertTypeOk);
     } else {
         setControl(true);
     }

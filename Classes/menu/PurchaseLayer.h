@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "NodeState.h"
 #include "ZelkInAppPurchaseRecieverDelegate.h"
 #include "engine/scene/Layer.h"
@@ -19,6 +21,9 @@ class PurchaseLayer : public engine::Layer,
     static constexpr int kBackMenuTag = 4;
     static constexpr int kBackBtnTag = 5;
     static constexpr int kStoreNoticeTag = 6;
+    // Over a battle, where no status box shows the jewels.
+    static constexpr int kBalanceIconTag = 7;
+    static constexpr int kBalanceTag = 8;
     // The packs that have a row; the rows open once all their prices are in.
     static constexpr int kPriceAnswers = 6;
 
@@ -57,6 +62,9 @@ class PurchaseLayer : public engine::Layer,
     void addRows();
     void addNote();
     void addBackButton();
+    void addBalance();
+    void showBalance();
+    static std::string creditedText(int jewels);
     bool addStoreNotice(bool overBattle);
     static bool hasStore();
     engine::Menu* packMenu();

@@ -192,10 +192,17 @@ TEST_F(ShopInMenuTest, ABoughtPackIsCreditedOnceAndTheControlsComeBack) {
     StoreSide::result(true, id(250));
     runSeconds(0.1);
     EXPECT_EQ(GameModel::getPPValue("Jewel"), before + 250);
+    EXPECT_EQ(GameController::sharedInstance()->getPurchaseLayer(), nullptr);
+    // Confirmed although the platform's results ask for no alert.
+    EXPECT_EQ(alertMessage(),
+              "Thank you!\nYour jewels have been added.\nYou got 250 jewels.\n"
+              "You now have " +
+                  std::to_string(before + 250) + ".");
+    EXPECT_EQ(countEffect("System_Alert.wav"), 1);
+    EXPECT_FALSE(packsOpen(shop())) << "shut under the alert";
+    ASSERT_TRUE(tapText("OK"));
     EXPECT_TRUE(packsOpen(shop()));
     EXPECT_TRUE(tabEnabled(tabBtnIndexArea));
-    EXPECT_EQ(GameController::sharedInstance()->getPurchaseLayer(), nullptr);
-    EXPECT_EQ(countEffect("System_Alert.wav"), 0) << "the platform's results ask for no alert";
 
     StoreSide::result(true, id(250));
     StoreSide::result(true, id(100));
@@ -355,14 +362,15 @@ class LostBattle : public MainScene {
     LostBattle() = default;
 };
 
-class ShopInBattleTest : public GameShellTest {
+// MenuTest for its taps and alert reading; the scene is the bare battle, not the menu.
+class ShopInBattleTest : public MenuTest {
   protected:
     void SetUp() override {
-        GameShellTest::SetUp();
+        MenuTest::SetUp();
         store.setUp();
-        launch(app);
+        launch(shell);
         battle = LostBattle::create();
-        app.scene->addChild(battle);
+        shell.scene->addChild(battle);
         // As the battle's defeat opens it.
         battle->addChild(PurchaseLayer::create(), 8, 16);
         runSeconds(0.1);
@@ -370,15 +378,16 @@ class ShopInBattleTest : public GameShellTest {
     }
     void TearDown() override {
         store.tearDown();
-        GameShellTest::TearDown();
+        MenuTest::TearDown();
     }
+    std::string balance() { return labelText(shop, PurchaseLayer::kBalanceTag); }
     void tapBack() {
         engine::Node* back = shop->getChildByTag(PurchaseLayer::kBackMenuTag)
                                  ->getChildByTag(PurchaseLayer::kBackBtnTag);
         tap(engine::WidgetLookup::worldCentre(back));
     }
 
-    TestApplication app;
+    TestApplication shell;
     StoreSide store;
     LostBattle* battle = nullptr;
     PurchaseLayer* shop = nullptr;
@@ -396,11 +405,28 @@ TEST_F(ShopInBattleTest, OverTheBattleTheShopIsDimmedAndBackAsksAgain) {
     for (int jewels : {1, 5, 15, 50, 100, 250})
         StoreSide::price(id(jewels), "$1");
     runSeconds(0.05);
+    GameModel::setPPValue("Jewel", 0);
     shop->requestPurchase(5);
     tapBack();
     EXPECT_EQ(battle->gameOvers, 0) << "back is shut while the store works";
     StoreSide::result(true, id(5));
     runSeconds(0.05);
+    EXPECT_EQ(balance(), "5") << "no status box over the battle: the shop shows the jewels";
+    EXPECT_EQ(alertMessage(),
+              "Thank you!\nYour jewels have been added.\nYou got 5 jewels.\n"
+              "You now have 5.");
+    tapBack();
+    EXPECT_EQ(battle->gameOvers, 0) << "back is shut under the confirmation";
+    ASSERT_TRUE(tapText("OK"));
+
+    shop->requestPurchase(1);
+    StoreSide::result(true, id(1));
+    runSeconds(0.05);
+    EXPECT_EQ(balance(), "6");
+    EXPECT_EQ(alertMessage(),
+              "Thank you!\nYour jewels have been added.\nYou got 1 jewel.\n"
+              "You now have 6.");
+    ASSERT_TRUE(tapText("OK"));
 
     tapBack();
     EXPECT_EQ(battle->gameOvers, 1);

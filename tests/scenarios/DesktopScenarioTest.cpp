@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -39,13 +38,6 @@ class DesktopScenario : public ScenarioTest {
             "update PlayerParameter set value = 5000 where name = 'Gold';");
         if (everyArea)
             execute("update AreaData set unlock = 1;");
-    }
-
-    void execute(const std::string& sql) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path("data/new.db").c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
     }
 
     long long parameter(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScenarioTest.h"
+#include "support/DumpSearch.h"
 #include "support/KavostaProcess.h"
 
 namespace {
@@ -35,6 +36,31 @@ class PlatformScenario : public ScenarioTest {
         return queryInteger("select value from PlayerParameter where name = 'Jewel'");
     }
 };
+
+// Every label text under the node, depth first.
+void collectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+    if (node.contains("text"))
+        texts.push_back(node["text"].get<std::string>());
+    if (node.contains("children"))
+        for (const nlohmann::json& child : node["children"])
+            collectTexts(child, texts);
+}
+
+std::vector<std::string> textsOf(const nlohmann::json& node) {
+    std::vector<std::string> texts;
+    collectTexts(node, texts);
+    return texts;
+}
+
+// The shop's jewel balance over a battle (PurchaseLayer::kBalanceTag).
+constexpr int kShopBalanceTag = 8;
+
+std::string labelWithTag(const nlohmann::json& node, int tag) {
+    for (const nlohmann::json& child : node["children"])
+        if (child["tag"] == tag && child.contains("text"))
+            return child["text"];
+    return "(no label)";
+}
 
 std::size_t countOf(const std::string& text, const std::string& line) {
     std::size_t found = 0;
@@ -115,6 +141,56 @@ TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
     // Acknowledged once credited, and again for the repeat, so the store stops delivering.
     EXPECT_EQ(countOf(log, "ZelkInAppPurchase finishPurchase \"kavosta.jewel.5\"\n"), 2u) << log;
     EXPECT_NE(run.errorOutput.find("kavosta.jewel.5 was credited already"), std::string::npos);
+}
+
+// A player with no jewel loses stage 1-2, goes from the continue question to the shop and
+// buys a pack there: the shop over the battle confirms it and shows the new balance, and
+// the question asked again counts the jewels bought.
+TEST_F(PlatformScenario, APackBoughtFromADefeatIsConfirmedWithTheBalance) {
+    ASSERT_EQ(play("wait 1\ntap-text OK\nwait 0.5\n").exitCode, 0);
+    execute(
+        "update StageData set unlock = 1, clearFlag = 1 where area = 0 and stage = 0;"
+        "update StageData set unlock = 1 where area = 0 and stage = 1;"
+        "update PlayerParameter set value = 0 where name = 'Jewel';");
+    std::vector<std::string> options = sandboxStore();
+    options.insert(options.end(), {"--seed", "7", "--battle", "0", "1"});
+    // Sevens out of line and gold: the party falls on the third turn.
+    std::string script = "wait 0.5\n";
+    for (int turn = 0; turn < 3; ++turn)
+        script += "spin 555 444 444\n";
+    script += "wait 4\ntap-text OK\nwait 0.5\ntap-text OK\nwait 0.5\ndump " + path("shop.json") +
+              "\ntap-text 5 Jewel Pack\nwait 0.5\ndump " + path("bought.json") +
+              "\ntap-text OK\nwait 0.3\ntap-text 1 Jewel Pack\nwait 0.5\ndump " +
+              path("again.json") + "\ntap-text OK\nwait 0.3\ntap-text < BACK\nwait 0.5\ndump " +
+              path("asked.json") + "\n";
+    KavostaRun run = play(script, options);
+    ASSERT_EQ(run.exitCode, 0) << run.errorOutput;
+
+    const std::vector<nlohmann::json> shop = nodesOf(readJson("shop.json"), "PurchaseLayer");
+    ASSERT_EQ(shop.size(), 1u);
+    EXPECT_EQ(labelWithTag(shop[0], kShopBalanceTag), "0") << "the balance before the purchase";
+
+    const nlohmann::json bought = readJson("bought.json");
+    ASSERT_EQ(nodesOf(bought, "PurchaseLayer").size(), 1u);
+    EXPECT_EQ(labelWithTag(nodesOf(bought, "PurchaseLayer")[0], kShopBalanceTag), "5");
+    ASSERT_EQ(nodesOf(bought, "ZelkAlertView").size(), 1u);
+    EXPECT_EQ(
+        textsOf(nodesOf(bought, "ZelkAlertView")[0]),
+        (std::vector<std::string>{
+            "Thank you!\nYour jewels have been added.\nYou got 5 jewels.\nYou now have 5.", "OK"}));
+
+    const nlohmann::json again = readJson("again.json");
+    EXPECT_EQ(labelWithTag(nodesOf(again, "PurchaseLayer")[0], kShopBalanceTag), "6");
+    ASSERT_EQ(nodesOf(again, "ZelkAlertView").size(), 1u);
+    EXPECT_EQ(textsOf(nodesOf(again, "ZelkAlertView")[0]).front(),
+              "Thank you!\nYour jewels have been added.\nYou got 1 jewel.\nYou now have 6.");
+    EXPECT_EQ(storedJewels(), 6);
+
+    const nlohmann::json asked = readJson("asked.json");
+    EXPECT_TRUE(nodesOf(asked, "PurchaseLayer").empty());
+    ASSERT_EQ(nodesOf(asked, "ZelkAlertView").size(), 1u);
+    const std::string question = textsOf(nodesOf(asked, "ZelkAlertView")[0]).front();
+    EXPECT_NE(question.find("You have 6 jewels."), std::string::npos) << question;
 }
 
 // A purchase the store has not answered when the game ends is credited at the next start,

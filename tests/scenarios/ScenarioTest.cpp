@@ -68,3 +68,10 @@ int64_t ScenarioTest::queryInteger(const std::string& sql, const std::string& da
         return -1;
     return std::strtoll(rows[0][0].c_str(), nullptr, 10);
 }
+
+void ScenarioTest::execute(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path("data/new.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}

@@ -32,6 +32,9 @@ class ScenarioTest : public ::testing::Test {
                                                     const std::string& dataDir = "data") const;
     // The first column of the first row as an integer; -1 when there is no row.
     int64_t queryInteger(const std::string& sql, const std::string& dataDir = "data") const;
+    // Runs statements on "data/new.db" between two runs, as a player's earlier play would
+    // have left it.
+    void execute(const std::string& sql) const;
 
     std::filesystem::path dir_;
 
