@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isApple() {
+bool isIos() {
     engine::Platform platform = engine::Device::getPlatform();
     return platform == engine::Platform::IPhone || platform == engine::Platform::IPad;
 }
@@ -22,7 +22,7 @@ bool isDesktop() {
 
 // The name the support mail's subject and the review page go by.
 const char* platformName() {
-    if (isApple())
+    if (isIos())
         return "iOS";
     return isDesktop() ? "Linux" : "Android";
 }
@@ -42,9 +42,9 @@ bool SettingOtherLayer::init() {
     addRow(1, kReviewTag, "SETTING_OTHER_REVIEW", nullptr, press);
     addRow(2, kBugTag, "SETTING_OTHER_BUG", nullptr, press);
     engine::MenuItem* messenger = addRow(3, kLineTag, "SETTING_OTHER_LINE", nullptr, press);
-    // The messenger share is for Japanese players on Apple's phones, and only once a share
+    // The messenger share is for Japanese players on iOS devices, and only once a share
     // scheme is configured; elsewhere the row could do nothing.
-    bool shown = engine::Device::isJapanese() && isApple() &&
+    bool shown = engine::Device::isJapanese() && isIos() &&
                  !GameConfig::instance().getString("messengerShareScheme").empty();
     if (messenger && !shown) {
         messenger->setEnabled(false);
@@ -84,7 +84,7 @@ void SettingOtherLayer::reccomendApps() {
 
 void SettingOtherLayer::review() {
     GameController::sharedInstance()->openUrl(
-        GameConfig::instance().getString(std::string("reviewUrl") + (isApple()     ? "Ios"
+        GameConfig::instance().getString(std::string("reviewUrl") + (isIos()       ? "Ios"
                                                                      : isDesktop() ? "Linux"
                                                                                    : "Android")));
 }
@@ -101,7 +101,7 @@ void SettingOtherLayer::bug() {
 
 void SettingOtherLayer::line() {
     std::string scheme = GameConfig::instance().getString("messengerShareScheme");
-    if (!isApple() || scheme.empty())
+    if (!isIos() || scheme.empty())
         return;
     GameController::sharedInstance()->openUrl(
         scheme + "msg/text/" +

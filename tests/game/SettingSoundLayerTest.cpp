@@ -73,7 +73,7 @@ TEST_F(SettingSoundLayerTest, SwitchingEffectsOffSilencesItsOwnClickAndSurvivesA
     EXPECT_EQ(toggle(SettingSoundLayer::kSeToggleTag)->getSelectedIndex(), 0u);
 }
 
-// The row shows only where it can work: for Japanese players on Apple's phones, with the
+// The row shows only where it can work: for Japanese players on iOS devices, with the
 // messenger's scheme configured.
 TEST_F(SettingSoundLayerTest, TheMessengerRowShowsOnlyWhereItCanOpenTheMessenger) {
     const std::filesystem::path configured = dataDir() / "messenger.json";
