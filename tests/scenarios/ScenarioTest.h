@@ -32,6 +32,9 @@ class ScenarioTest : public ::testing::Test {
                                                     const std::string& dataDir = "data") const;
     // The first column of the first row as an integer; -1 when there is no row.
     int64_t queryInteger(const std::string& sql, const std::string& dataDir = "data") const;
+    // Stores stages 1-1 and 1-2 as cleared in "<dataDir>/new.db", so that the next start
+    // opens on a free menu instead of leading on through the tutorial.
+    void markPastTheTutorial(const std::string& dataDir = "data") const;
 
     std::filesystem::path dir_;
 
