@@ -5,6 +5,7 @@
 #include "GameController.h"
 #include "GameModel.h"
 #include "MainScene.h"
+#include "TutorialProgress.h"
 #include "ZelkTransaction.h"
 
 namespace {
@@ -48,6 +49,10 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
     GameModel::setPPValue("Level", level);
     reward.level = level;
 
+    // Before the clear flag, so that a player without a tutorial row yet gets the rest of
+    // the tutorial ahead, not what the flag would derive.
+    if (area == 0 && stage == 0)
+        TutorialProgress::markDone(TutorialStep::firstStageCleared);
     GameModel::setStageDataClearFlag(area, stage, true);
     if (stage < MainScene::kLastStage) {
         if (!GameModel::getStageDataUnlockFlag(area, stage + 1)) {

@@ -14,8 +14,10 @@
 #include "PresentManager.h"
 #include "StageData.h"
 #include "StageDataManager.h"
+#include "TutorialProgress.h"
 #include "WaveData.h"
 #include "WaveDataManager.h"
+#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Device.h"
 
@@ -63,29 +65,30 @@ Present* presentPattern(const std::string& presentId) {
     return pattern;
 }
 
-// The changes, and the party row's level when there is a row, on one connection.
-bool storeTogether(const GameModel::PPChanges& changes, PartyData* party, int partyLevel) {
-    PlayerParameterManager* manager = PlayerParameterManager::create();
-    if (!manager->beginTransaction())
+// The changes, the party row's level when there is a row and the tutorial step when there is
+// one, in one transaction.
+bool storeTogether(const GameModel::PPChanges& changes, PartyData* party, int partyLevel,
+                   std::optional<TutorialStep> step) {
+    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    if (!transaction.isOpen())
         return false;
+    PlayerParameterManager* manager = PlayerParameterManager::create();
     for (const auto& [key, delta] : changes) {
         PlayerPrameter* row = lastMatch(manager, playerParameterPattern(key));
         if (!row)
             continue;
         if (!manager->sqlExecWithValues(
                 "UPDATE PlayerParameter SET value = ? WHERE id = ?",
-                {std::to_string(row->getValue() + delta), std::to_string(row->getId())})) {
-            manager->rollbackTransaction();
+                {std::to_string(row->getValue() + delta), std::to_string(row->getId())}))
             return false;
-        }
     }
     if (party &&
         !manager->sqlExecWithValues("UPDATE PartyData SET level = ? WHERE id = ?",
-                                    {std::to_string(partyLevel), std::to_string(party->getId())})) {
-        manager->rollbackTransaction();
+                                    {std::to_string(partyLevel), std::to_string(party->getId())}))
         return false;
-    }
-    return manager->commitTransaction();
+    if (step && !TutorialProgress::markDone(*step))
+        return false;
+    return transaction.commit();
 }
 
 StageData* findStage(int area, int stage) {
@@ -115,8 +118,8 @@ void GameModel::addPPValue(const std::string& key, int64_t delta) {
     }
 }
 
-bool GameModel::addPPValues(const PPChanges& changes) {
-    return storeTogether(changes, nullptr, 0);
+bool GameModel::addPPValues(const PPChanges& changes, std::optional<TutorialStep> step) {
+    return storeTogether(changes, nullptr, 0, step);
 }
 
 engine::Array* GameModel::getAppToApps() {
@@ -226,6 +229,15 @@ void GameModel::setStageDataUnlockFlag(int area, int stage, bool flag) {
     }
 }
 
+bool GameModel::unlockFirstStage() {
+    ZelkTransaction transaction(kDatabaseFileName);
+    if (!transaction.isOpen())
+        return false;
+    setAreaDataUnlockFlag(0, true);
+    setStageDataUnlockFlag(0, 0, true);
+    return transaction.commit();
+}
+
 int GameModel::getStageDataWave(int area, int stage) {
     StageData* row = findStage(area, stage);
     return row ? row->getWave() : 0;
@@ -269,9 +281,10 @@ void GameModel::setPartyLevel(int type, int level) {
     }
 }
 
-bool GameModel::setPartyLevel(int type, int level, const PPChanges& changes) {
+bool GameModel::setPartyLevel(int type, int level, const PPChanges& changes,
+                              std::optional<TutorialStep> step) {
     PartyData* row = lastMatch(PartyDataManager::create(), partyPattern(type));
-    return row && storeTogether(changes, row, level);
+    return row && storeTogether(changes, row, level, step);
 }
 
 engine::Array* GameModel::getPresents() {

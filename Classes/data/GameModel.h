@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "TutorialProgress.h"
+
 namespace engine {
 class Array;
 class String;
@@ -34,7 +36,9 @@ class GameModel {
     using PPChanges = std::vector<std::pair<std::string, int64_t>>;
     // Adds every change in one transaction, so a step that earns or pays several things
     // keeps all of them or none; false when nothing was stored.
-    static bool addPPValues(const PPChanges& changes);
+    // A tutorial step given with them is marked done in the same transaction.
+    static bool addPPValues(const PPChanges& changes,
+                            std::optional<TutorialStep> step = std::nullopt);
 
     static engine::Array* getAppToApps();
     static engine::String* getAppId(const std::string& appName);
@@ -56,6 +60,9 @@ class GameModel {
     static void setStageDataClearFlag(int area, int stage, bool flag);
     static bool getStageDataUnlockFlag(int area, int stage);
     static void setStageDataUnlockFlag(int area, int stage, bool flag);
+    // The first start's unlocks, area 0 and its stage 0, in one transaction: a start killed
+    // between them cannot leave the one without the other. False when nothing was stored.
+    static bool unlockFirstStage();
     static int getStageDataWave(int area, int stage);
     static int getStageDataExp(int area, int stage);
     static int getStageDataGold(int area, int stage);
@@ -68,7 +75,8 @@ class GameModel {
     static void setPartyLevel(int type, int level);
     // The party level and the changes together, in one transaction; false when nothing
     // was stored.
-    static bool setPartyLevel(int type, int level, const PPChanges& changes);
+    static bool setPartyLevel(int type, int level, const PPChanges& changes,
+                              std::optional<TutorialStep> step = std::nullopt);
 
     static engine::Array* getPresents();
     static int getPresentNum(const std::string& presentId);

@@ -10,6 +10,7 @@
 #include "PresentManager.h"
 #include "StageData.h"
 #include "StageDataManager.h"
+#include "TutorialStateManager.h"
 #include "WaveData.h"
 #include "WaveDataManager.h"
 #include "ZelkDatabase.h"
@@ -107,6 +108,7 @@ void makeTheOtherTables() {
     PlayerParameterManager::create();
     AppToAppManager::create();
     PresentManager::create();
+    TutorialStateManager::create();
 }
 
 std::string databasePath() {

@@ -9,6 +9,7 @@
 #include "MenuScene.h"
 #include "ScaleLabelBMFont.h"
 #include "SlotMark.h"
+#include "TutorialProgress.h"
 #include "engine/action/CallFuncN.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -79,9 +80,13 @@ engine::Node* AreaLayer::createEndlessBtn() {
 
 void AreaLayer::onEnter() {
     ScrollViewLayer::onEnter();
-    if (GameModel::getStageDataUnlockFlag(0, 0))
+    const TutorialProgress progress = TutorialProgress::load();
+    if (progress.firstStageCleared)
         return;
-    GameModel::setStageDataUnlockFlag(0, 0, true);
+    if (progress.welcomeSeen) {
+        tutorialFirstStage();
+        return;
+    }
     setControll(false);
     GameController::sharedInstance()->showAlert(alertCallback(&AreaLayer::tutorialFirstStage),
                                                 nullptr, this,
@@ -89,6 +94,8 @@ void AreaLayer::onEnter() {
 }
 
 void AreaLayer::tutorialFirstStage() {
+    if (!TutorialProgress::load().welcomeSeen)
+        TutorialProgress::markDone(TutorialStep::welcome);
     setControll(true);
     if (MenuScene* menu = MenuScene::running())
         menu->setBtnEnebled(false);

@@ -7,6 +7,7 @@
 #include "LocalizedString.h"
 #include "MenuScene.h"
 #include "PartyBtn.h"
+#include "TutorialProgress.h"
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -46,8 +47,7 @@ bool CharacterLayer::init() {
 }
 
 bool CharacterLayer::isTutorial() {
-    return GameModel::getStageDataClearFlag(0, 0) && !GameModel::getStageDataClearFlag(0, 1) &&
-           GameModel::getPartyLevel(kTutorialCompanion) == 0;
+    return TutorialProgress::load().atPartyLevelUp();
 }
 
 void CharacterLayer::onEnterTransitionDidFinish() {
@@ -92,7 +92,8 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
         if (!button->levelUp(
-                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}})) {
+                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}},
+                TutorialStep::partyLevelUp)) {
             levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
             return;
         }

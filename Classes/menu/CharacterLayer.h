@@ -13,7 +13,7 @@ class CharacterLayer : public LevelUpLayer {
     void pressBtn(engine::Ref* sender);
     void tutorialParty();
     void tutorialEnd();
-    // Stage 1-1 won, 1-2 not yet, and the first companion never levelled.
+    // The slot page's tutorial level-up done and the party's not yet.
     static bool isTutorial();
 
     void onEnterTransitionDidFinish() override;

@@ -15,6 +15,7 @@
 #include "SlotLayer.h"
 #include "StageLayer.h"
 #include "TabBtn.h"
+#include "TutorialProgress.h"
 #include "WaitingIndicator.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -109,9 +110,10 @@ void MenuScene::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Start.mp3", true);
     // A first start opens on the area list alone: the slot page would ask for its
-    // interstitial over the welcome before it is replaced.
-    if (GameModel::getAreaDataUnlockFlag(0))
-        swithLayer(layerStateSlot, 0);
+    // interstitial over the welcome before it is replaced. Until stage 1-1 is cleared every
+    // visit opens there, where the tutorial leads on.
+    if (isFirstStageUnlocked())
+        swithLayer(TutorialProgress::load().firstStageCleared ? layerStateSlot : layerStateArea, 0);
     stateCheck();
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
@@ -124,8 +126,8 @@ void MenuScene::onExit() {
 }
 
 void MenuScene::stateCheck() {
-    if (!GameModel::getAreaDataUnlockFlag(0)) {
-        GameModel::setAreaDataUnlockFlag(0, true);
+    if (!isFirstStageUnlocked()) {
+        GameModel::unlockFirstStage();
         swithLayer(layerStateArea, 0);
         return;
     }
@@ -134,6 +136,10 @@ void MenuScene::stateCheck() {
     GameController::sharedInstance()->retryClaims();
     runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
                                        engine::CallFunc::create(this, &MenuScene::stateUpdate)));
+}
+
+bool MenuScene::isFirstStageUnlocked() {
+    return GameModel::getAreaDataUnlockFlag(0) && GameModel::getStageDataUnlockFlag(0, 0);
 }
 
 void MenuScene::stateUpdate() {

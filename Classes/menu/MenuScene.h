@@ -53,7 +53,8 @@ class MenuScene : public engine::Layer, public NodeState {
     virtual void setTouchCnt(int count) { touchCnt_ = count; }
 
     void swithLayer(layerState state, int argument);
-    // On every visit: the first start opens area 0 to the player, later visits refresh.
+    // On every visit: the first start opens area 0 and its first stage to the player (also
+    // when an older version stored only one of them), later visits refresh.
     void stateCheck();
     void stateUpdate();
     // The status box with a tutorial's gift shown on top of the stored balances.
@@ -84,6 +85,8 @@ class MenuScene : public engine::Layer, public NodeState {
   private:
     engine::Node* createPage(layerState state, int argument);
     static bool showsInPageAd(layerState state);
+    // Area 0 and its stage 0, which the first start unlocks together.
+    static bool isFirstStageUnlocked();
     PlayerStateBox* stateBox();
     engine::Menu* tabMenu();
 

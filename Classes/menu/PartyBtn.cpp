@@ -117,8 +117,8 @@ void PartyBtn::setLabel(int tag, const std::string& text) {
         label->setString(text);
 }
 
-bool PartyBtn::levelUp(const GameModel::PPChanges& payment) {
-    if (level_ >= kTopLevel || !GameModel::setPartyLevel(abilityType_, level_ + 1, payment))
+bool PartyBtn::levelUp(const GameModel::PPChanges& payment, std::optional<TutorialStep> step) {
+    if (level_ >= kTopLevel || !GameModel::setPartyLevel(abilityType_, level_ + 1, payment, step))
         return false;
     ++level_;
     price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);

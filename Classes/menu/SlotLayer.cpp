@@ -5,6 +5,7 @@
 #include "LocalizedString.h"
 #include "MenuScene.h"
 #include "SlotLevelUpBtn.h"
+#include "TutorialProgress.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
@@ -36,13 +37,18 @@ bool SlotLayer::init() {
 }
 
 bool SlotLayer::isTutorial() {
-    return GameModel::getStageDataClearFlag(0, 0) && !GameModel::getStageDataClearFlag(0, 1) &&
-           GameModel::getPPValue("WeakAtackLevel") == 0;
+    return TutorialProgress::load().atSlotLevelUp();
 }
 
 void SlotLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    if (!isTutorial()) {
+    const TutorialProgress progress = TutorialProgress::load();
+    // Relaunched after the level-up: the tutorial goes on from its arrow to the party tab.
+    if (progress.atPartyLevelUp()) {
+        tutorialParty();
+        return;
+    }
+    if (!progress.atSlotLevelUp()) {
         GameController::sharedInstance()->showInterstitial(false);
         return;
     }
@@ -52,7 +58,27 @@ void SlotLayer::onEnterTransitionDidFinish() {
                                                 alertTypeOk);
 }
 
+void SlotLayer::tutorialLeadOn() {
+    // A party step done before (a player stored by an older version) leaves a free page.
+    if (TutorialProgress::load().partyLevelUpDone)
+        alertCallBack();
+    else
+        tutorialParty();
+}
+
 void SlotLayer::tutorialLevelUp() {
+    if (GameModel::getPPValue("WeakAtackLevel") > 0) {
+        // The level this step gives was bought before (on the free page an older version
+        // left before stage 1-1): the gift pays that first level back instead.
+        if (!GameModel::addPPValues({{"Gold", kTutorialGold}}, TutorialStep::slotLevelUp)) {
+            levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
+            return;
+        }
+        if (MenuScene* menuScene = MenuScene::running())
+            menuScene->stateUpdate();
+        tutorialLeadOn();
+        return;
+    }
     // Beside the first row's price, pointing at it, so "30 G" stays in view.
     addArrow(arrowDirectionLeft,
              engine::Point(kTutorialArrowX, engine::Director::instance().getWinSize().height - 94));
@@ -77,14 +103,14 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
     }
     int64_t price = button->getPrice();
     if (isTutorial()) {
-        // The tutorial's gold is stored with the level it pays for, in one step, so leaving
-        // before the level-up neither keeps it nor hands it out again on the next visit;
-        // until then the status box alone shows it.
-        if (!button->levelUp({{"Gold", kTutorialGold - price}})) {
+        // The tutorial's gold is stored with the level it pays for and the step's end, in one
+        // step, so leaving before the level-up neither keeps it nor hands it out again on the
+        // next visit; until then the status box alone shows it.
+        if (!button->levelUp({{"Gold", kTutorialGold - price}}, TutorialStep::slotLevelUp)) {
             levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
             return;
         }
-        tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialParty));
+        tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialLeadOn));
     } else if (canPay("Gold", price, "SLOT_MARK_SHORT_GOLD")) {
         if (!button->levelUp({{"Gold", -price}})) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));

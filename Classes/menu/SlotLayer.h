@@ -12,7 +12,9 @@ class SlotLayer : public LevelUpLayer {
     void pressBtn(engine::Ref* sender);
     void tutorialLevelUp();
     void tutorialParty();
-    // Stage 1-1 won, 1-2 not yet, and the weak attack never levelled.
+    // After the step's level-up: on to the party tab, unless the party step is done.
+    void tutorialLeadOn();
+    // Stage 1-1 won and the tutorial's symbol level-up not yet done.
     static bool isTutorial();
 
     void onEnterTransitionDidFinish() override;

@@ -97,7 +97,8 @@ void SlotLevelUpBtn::labelRefresh() {
         label->setString(text);
 }
 
-bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment) {
+bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment,
+                             std::optional<TutorialStep> step) {
     const char* key = levelKey(slotMarkNum_);
     if (!key)
         return false;
@@ -105,7 +106,7 @@ bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment) {
         return false;
     GameModel::PPChanges changes = payment;
     changes.emplace_back(key, 1);
-    if (!GameModel::addPPValues(changes))
+    if (!GameModel::addPPValues(changes, step))
         return false;
     labelRefresh();
     return true;

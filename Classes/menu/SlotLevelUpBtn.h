@@ -33,8 +33,10 @@ class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
     int64_t getPrice() const;
     void labelRefresh();
     // One level more, stored at once together with `payment` (what the level costs, as
-    // changes of the player's balances); false when nothing could be stored.
-    bool levelUp(const GameModel::PPChanges& payment = {});
+    // changes of the player's balances) and the tutorial step it finishes, if any; false
+    // when nothing could be stored.
+    bool levelUp(const GameModel::PPChanges& payment = {},
+                 std::optional<TutorialStep> step = std::nullopt);
 
     // The stored key of a mark's level, or null for the seven.
     static const char* levelKey(slotMarks kind);

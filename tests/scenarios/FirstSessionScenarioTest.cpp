@@ -36,6 +36,8 @@ std::string rowName(const std::string& table, const std::map<std::string, std::s
         return "area " + row.at("area") + " stage " + row.at("stage");
     if (table == "PartyData")
         return "type " + row.at("type");
+    if (table == "sqlite_sequence")
+        return row.at("name");
     return row.count("id") ? "id " + row.at("id") : "?";
 }
 
@@ -194,7 +196,8 @@ TEST_F(FirstSessionScenario, TheTutorialLeadsFromTheWelcomeToAFreeMenuAndStoresI
 
     // The slot tutorial's 30 gold pay the fire symbol's first level exactly, and the party
     // tutorial's jewel Milo's; its end adds 3 jewels and 5000 gold. Stage 1-1 brings the
-    // gold collected in the battle and its 13 experience points, short of level 2.
+    // gold collected in the battle and its 13 experience points, short of level 2. The
+    // tutorial's row holds each of its four steps as done.
     const std::vector<std::string> expected = {
         "AreaData[area 0].unlock: 0 -> 1",
         "PartyData[type 0].level: 0 -> 1",
@@ -207,6 +210,13 @@ TEST_F(FirstSessionScenario, TheTutorialLeadsFromTheWelcomeToAFreeMenuAndStoresI
         "StageData[area 0 stage 0].clearFlag: 0 -> 1",
         "StageData[area 0 stage 0].unlock: 0 -> 1",
         "StageData[area 0 stage 1].unlock: 0 -> 1",
+        "TutorialState[id 1].firstClear: (none) -> 1",
+        "TutorialState[id 1].id: (none) -> 1",
+        "TutorialState[id 1].partyLevelUp: (none) -> 1",
+        "TutorialState[id 1].slotLevelUp: (none) -> 1",
+        "TutorialState[id 1].welcome: (none) -> 1",
+        "sqlite_sequence[TutorialState].name: (none) -> TutorialState",
+        "sqlite_sequence[TutorialState].seq: (none) -> 1",
     };
     const Cells before = readCells(path("fresh/new.db"));
     ASSERT_FALSE(before.empty());

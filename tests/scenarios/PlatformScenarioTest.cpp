@@ -119,6 +119,7 @@ TEST_F(PlatformScenario, TheRunnerAnswersForThePlatformSide) {
 TEST_F(PlatformScenario, APackBoughtFromTheMenuIsStoredOnce) {
     KavostaRun first = play("wait 1\ntap-text OK\nwait 0.5\n");
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    markPastTheTutorial();
     const long long before = storedJewels();
     const std::vector<std::string> store = sandboxStore();
     ASSERT_GE(before, 0);
@@ -212,6 +213,7 @@ TEST_F(PlatformScenario, APurchaseTheStoreAnswersAtTheNextStartIsCreditedOnce) {
                                               path("data"), "--config",   path("config.json")};
     KavostaRun first = playScript(options, "wait 1\ntap-text OK\nwait 0.5\n");
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
+    markPastTheTutorial();
     const long long before = storedJewels();
 
     KavostaRun paid =

@@ -62,6 +62,18 @@ std::vector<std::vector<std::string>> ScenarioTest::queryRows(const std::string&
     return result;
 }
 
+void ScenarioTest::markPastTheTutorial(const std::string& dataDir) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path(dataDir + "/new.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(db,
+                     "update StageData set unlock = 1, clearFlag = 1 where area = 0 and "
+                     "stage < 2; update StageData set unlock = 1 where area = 0 and stage = 2",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
 int64_t ScenarioTest::queryInteger(const std::string& sql, const std::string& dataDir) const {
     const std::vector<std::vector<std::string>> rows = queryRows(sql, dataDir);
     if (rows.empty() || rows[0].empty())

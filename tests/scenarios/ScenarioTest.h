@@ -35,6 +35,9 @@ class ScenarioTest : public ::testing::Test {
     // Runs statements on "data/new.db" between two runs, as a player's earlier play would
     // have left it.
     void execute(const std::string& sql) const;
+    // Stores stages 1-1 and 1-2 as cleared in "<dataDir>/new.db", so that the next start
+    // opens on a free menu instead of leading on through the tutorial.
+    void markPastTheTutorial(const std::string& dataDir = "data") const;
 
     std::filesystem::path dir_;
 

@@ -115,6 +115,7 @@ TEST_F(ServerScenario, AFreshInstallationHoldsExactlyWhatTheServersGrantsGive) {
 
     // The same two starts offline give the state every grant is measured against.
     ASSERT_EQ(play("offline", kFirstStart, false).exitCode, 0);
+    markPastTheTutorial("offline");
     ASSERT_EQ(play("offline", "wait 1\n", false).exitCode, 0);
 
     KavostaRun first = play("data", kFirstStart, true);
@@ -123,6 +124,7 @@ TEST_F(ServerScenario, AFreshInstallationHoldsExactlyWhatTheServersGrantsGive) {
     ASSERT_EQ(users.size(), 2u);
     std::string id = users[1]["user_id"];
     EXPECT_EQ(readJson("data/settings.json"), (nlohmann::json{{"user_id", id}}));
+    markPastTheTutorial();
 
     KavostaRun next = play("data", nextStart(inviter), true);
     ASSERT_EQ(next.exitCode, 0) << next.errorOutput;

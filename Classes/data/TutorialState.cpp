@@ -1,0 +1,6 @@
+#include "TutorialState.h"
+
+TutorialState* TutorialState::create() {
+    auto* record = new TutorialState();
+    return engine::finishCreate(record, record->init());
+}
