@@ -122,7 +122,8 @@ TEST_F(ServerScenario, AFreshInstallationHoldsExactlyWhatTheServersGrantsGive) {
     ASSERT_EQ(first.exitCode, 0) << first.errorOutput;
     nlohmann::json users = admin("GET", "/admin/state")["users"];
     ASSERT_EQ(users.size(), 2u);
-    std::string id = users[1]["user_id"];
+    // The server lists users in its own order: the game's is the one that is not the inviter.
+    std::string id = users[0]["user_id"] == inviter ? users[1]["user_id"] : users[0]["user_id"];
     EXPECT_EQ(readJson("data/settings.json"), (nlohmann::json{{"user_id", id}}));
     markPastTheTutorial();
 
