@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/ImageHeader.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -15,24 +16,9 @@ namespace {
 
 bool decodingDeferred = false;
 
-// The size a PNG's header gives, or false for anything else (or a header without one).
-bool pngSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
-    static const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, sizeof signature) != 0 ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
-        return false;
-    auto bigEndian = [&](size_t at) {
-        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
-               (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-    };
-    const uint32_t w = bigEndian(16);
-    const uint32_t h = bigEndian(20);
-    if (w == 0 || h == 0 || w > 1u << 14 || h > 1u << 14)
-        return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
+// Larger sides than any texture here holds: such a picture is decoded at once, so its
+// failure is told where it is loaded.
+constexpr int kLargestDeferredSide = 1 << 14;
 
 // The picture in the renderer's pixel format, or null after one log line.
 SDL_Surface* decode(const std::vector<uint8_t>& bytes, const std::string& name) {
@@ -139,13 +125,13 @@ bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
 
 bool Texture2D::initDeferred(Renderer* renderer, const std::vector<uint8_t>& bytes,
                              const std::string& name) {
-    int width = 0;
-    int height = 0;
-    if (!renderer || !pngSize(bytes, width, height))
+    const std::optional<ImageHeader> header = ImageHeader::read(bytes.data(), bytes.size());
+    if (!renderer || !header || header->width > kLargestDeferredSide ||
+        header->height > kLargestDeferredSide)
         return false;
     renderer_ = renderer;
-    width_ = width;
-    height_ = height;
+    width_ = header->width;
+    height_ = header->height;
     pending_ = bytes;
     pendingName_ = name;
     renderer_->registerTexture(this);
