@@ -111,7 +111,7 @@ class MainScene : public engine::Layer, public NodeState {
     void recoverEffect(engine::Node* node, engine::Ref* count);
     void goldEffect(engine::Node* node, engine::Ref* count);
     void singleEnemyEffectIn(Enemy* enemy, kComboEffects kind);
-    // Decodes the attack spells' sheets now, so that no first cast stalls its frame.
+    // Decodes the attack spells' and the heal's sheets now, so no first cast stalls its frame.
     static void preloadSpellSheets();
     void singleEnemyReciveAtack(engine::Node* node, engine::Ref* enemy);
     void allEnemyEffectIn(int64_t damage, kComboEffects kind);

@@ -220,6 +220,8 @@ void MainScene::preloadSpellSheets() {
         EffectManager::preloadComboEffect(kind);
     for (kComboEffects kind : kAllEffect)
         EffectManager::preloadComboEffect(kind);
+    // The heal's sparkle loads its sheet as it is made, so the first heal does not decode it.
+    EffectLightSmall::create();
 }
 
 void MainScene::singleEnemyEffectIn(Enemy* enemy, kComboEffects kind) {
