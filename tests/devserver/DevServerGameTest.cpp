@@ -5,13 +5,11 @@
 
 #include "GameConfig.h"
 #include "GameModel.h"
-#include "ZelkAlertView.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
@@ -137,25 +135,6 @@ void DevServerGameTest::openTreasure() {
 bool DevServerGameTest::shows(const std::string& text) {
     return engine::WidgetLookup::menuItemWithText(engine::Director::instance().getRunningScene(),
                                                   text) != nullptr;
-}
-
-std::string DevServerGameTest::alertMessage() {
-    std::vector<engine::Node*> pending = {engine::Director::instance().getRunningScene()};
-    while (!pending.empty()) {
-        engine::Node* node = pending.back();
-        pending.pop_back();
-        if (dynamic_cast<ZelkAlertView*>(node)) {
-            engine::Node* box = node->getChildByTag(ZelkAlertView::kBoxTag);
-            for (engine::Node* child : box ? box->getChildren() : std::vector<engine::Node*>())
-                if (auto* label = dynamic_cast<engine::LabelBMFont*>(child))
-                    return label->getString();
-            return "";
-        }
-        if (node)
-            for (engine::Node* child : node->getChildren())
-                pending.push_back(child);
-    }
-    return "(none)";
 }
 
 void DevServerGameTest::sendInvitation(const std::string& id) {

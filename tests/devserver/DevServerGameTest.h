@@ -45,8 +45,6 @@ class DevServerGameTest : public MenuTest {
     void startPlayedMenu();
     void openTreasure();
     bool shows(const std::string& text);
-    // The message of the alert shown, or "(none)".
-    std::string alertMessage();
     bool tapOk() { return tapText("OK"); }
     // Opens the invitation entry, types `id` into it and sends it.
     void sendInvitation(const std::string& id);

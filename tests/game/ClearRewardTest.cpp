@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -16,6 +12,7 @@
 #include "GameModel.h"
 #include "MainScene.h"
 #include "ResultLayer.h"
+#include "support/WriteKillTrial.h"
 
 namespace {
 
@@ -157,34 +154,6 @@ TEST_F(ClearRewardTest, TwoLevelUpsShowTheLevelUpOnce) {
     EXPECT_EQ(GameModel::getPPValue("Level"), 2);
 }
 
-namespace {
-
-// The child's count of writes and the one to die at; the commit counts as the last write.
-int writesSeen = 0;
-int dieAtWrite = 0;
-
-void countWrite() {
-    if (++writesSeen == dieAtWrite)
-        ::raise(SIGKILL);
-}
-
-void onUpdate(void*, int, const char*, const char*, sqlite3_int64) {
-    countWrite();
-}
-
-int onCommit(void*) {
-    countWrite();
-    return 0;
-}
-
-int watchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
-    sqlite3_update_hook(db, onUpdate, nullptr);
-    sqlite3_commit_hook(db, onCommit, nullptr);
-    return SQLITE_OK;
-}
-
-}  // namespace
-
 // A process killed at any write of a clear leaves the store as before the clear or with
 // the whole clear: the first clear of area 1's last stage, which writes the most.
 TEST_F(ClearRewardTest, AProcessKilledDuringTheClearLeavesAllOrNothing) {
@@ -215,18 +184,10 @@ TEST_F(ClearRewardTest, AProcessKilledDuringTheClearLeavesAllOrNothing) {
     bool finished = false;
     for (int write = 1; !finished && write < 100; ++write) {
         restoreDatabase(before, dataDir() / "new.db");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            dieAtWrite = write;
-            sqlite3_auto_extension(reinterpret_cast<void (*)()>(watchConnection));
-            ClearReward::store(0, 4, 50);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const WriteKillTrial trial =
+            WriteKillTrial::run(write, [] { ClearReward::store(0, 4, 50); });
+        const bool killed = trial.killed;
+        finished = trial.finished;
         ASSERT_TRUE(killed || finished) << "write " << write;
         // SQLite plays the dead child's journal back at this first read.
         EXPECT_EQ(state(), killed ? nothing : whole) << "killed at write " << write;
