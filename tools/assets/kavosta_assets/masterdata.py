@@ -169,20 +169,23 @@ def _geometric(area):
     return area - GEOMETRIC_FROM
 
 
-def symbol_level(area, after_purse=True):
+def _level_curve(area, after_purse, first, purse, lead, geometric, growth):
+    """Area 0 before and after the tutorial's purse, the lead-in areas as listed, then geometric."""
     if area == 0:
-        return SYMBOL_LEVEL_PURSE if after_purse else SYMBOL_LEVEL_FIRST
+        return purse if after_purse else first
     if area < GEOMETRIC_FROM:
-        return SYMBOL_LEVEL_LEAD[area - 1]
-    return SYMBOL_LEVEL_GEOMETRIC * SYMBOL_LEVEL_GROWTH ** _geometric(area)
+        return lead[area - 1]
+    return geometric * growth ** _geometric(area)
+
+
+def symbol_level(area, after_purse=True):
+    return _level_curve(area, after_purse, SYMBOL_LEVEL_FIRST, SYMBOL_LEVEL_PURSE,
+                        SYMBOL_LEVEL_LEAD, SYMBOL_LEVEL_GEOMETRIC, SYMBOL_LEVEL_GROWTH)
 
 
 def player_level(area, after_purse=True):
-    if area == 0:
-        return PLAYER_LEVEL_PURSE if after_purse else PLAYER_LEVEL_FIRST
-    if area < GEOMETRIC_FROM:
-        return PLAYER_LEVEL_LEAD[area - 1]
-    return PLAYER_LEVEL_GEOMETRIC * PLAYER_LEVEL_GROWTH ** _geometric(area)
+    return _level_curve(area, after_purse, PLAYER_LEVEL_FIRST, PLAYER_LEVEL_PURSE,
+                        PLAYER_LEVEL_LEAD, PLAYER_LEVEL_GEOMETRIC, PLAYER_LEVEL_GROWTH)
 
 
 def hp_spins(area):
