@@ -3,10 +3,8 @@
 #include <cstdlib>
 
 #include "HttpTransfer.h"
-#include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/net/HttpResponse.h"
 
 namespace engine {
 
@@ -74,19 +72,6 @@ void HttpClient::runWorker() {
                         std::move(result.body), std::move(result.errorText));
             });
     }
-}
-
-void HttpClient::deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
-                         std::vector<char> body, std::string errorText) {
-    if (!transferred) {
-        log("HttpClient: %s %s failed: %s", httpMethodName(request->getMethod()),
-            request->getUrl().c_str(), errorText.c_str());
-    }
-    auto* response = new HttpResponse(request, transferred, sent, responseCode, std::move(body),
-                                      std::move(errorText));
-    request->release();
-    request->deliver(this, response);
-    response->release();
 }
 
 void HttpClient::shutdown() {

@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <deque>
 
-#include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
-#include "engine/net/HttpResponse.h"
 
 namespace engine {
 
@@ -84,19 +82,6 @@ void HttpClient::runWorker() {
                       request->getUrl().c_str(), headers.c_str(), body.data(),
                       static_cast<int>(body.size()), static_cast<int>(totalTimeout_.count()),
                       static_cast<int>(kMaxResponseBytes));
-}
-
-void HttpClient::deliver(HttpRequest* request, bool transferred, bool sent, long responseCode,
-                         std::vector<char> body, std::string errorText) {
-    if (!transferred) {
-        log("HttpClient: %s %s failed: %s", httpMethodName(request->getMethod()),
-            request->getUrl().c_str(), errorText.c_str());
-    }
-    auto* response = new HttpResponse(request, transferred, sent, responseCode, std::move(body),
-                                      std::move(errorText));
-    request->release();
-    request->deliver(this, response);
-    response->release();
 }
 
 void HttpClient::shutdown() {
