@@ -24,7 +24,7 @@
 #include "engine/ui/WidgetLookup.h"
 #include "kit/ZelkAlertView.h"
 #include "kit/ZelkNetworking.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotDrum.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotReel.h"

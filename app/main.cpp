@@ -19,8 +19,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "service/GameController.h"
 #include "shell/AppDelegate.h"
-#include "shell/GameController.h"
 
 namespace {
 

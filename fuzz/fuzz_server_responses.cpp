@@ -17,7 +17,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/GameModel.h"
 #include "data/TutorialProgress.h"
 #include "kit/ZelkTransaction.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

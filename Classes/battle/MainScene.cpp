@@ -32,8 +32,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 #include "slot/SlotArea.h"
 #include "slot/SlotDrum.h"
 #include "slot/SlotManager.h"
@@ -63,6 +63,10 @@ engine::Scene* MainScene::scene(int area, int stage) {
     if (MainScene* layer = MainScene::create(area, stage))
         scene->addChild(layer);
     return scene;
+}
+
+MainScene* MainScene::running() {
+    return dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
 }
 
 MainScene* MainScene::create(int area, int stage) {
@@ -193,6 +197,7 @@ void MainScene::setFeverDic(engine::Dictionary* stock) {
 }
 
 void MainScene::onEnter() {
+    SlotManager::sharedInstance()->setSlotBattle(this);
     engine::Layer::onEnter();
     engine::AudioEngine::instance().playBackgroundMusic(
         isEndless_ ? "BGM_Boss_1.mp3" : "BGM_Battle.mp3", true);
@@ -231,6 +236,8 @@ void MainScene::onExit() {
         slotArea_->release();
         slotArea_ = nullptr;
     }
+    if (model->getSlotBattle() == this)
+        model->setSlotBattle(nullptr);
 }
 
 void MainScene::backKeyPressed() {}

@@ -6,6 +6,7 @@
 #include "ZREffect/EffectManager.h"
 #include "engine/scene/Layer.h"
 #include "kit/NodeState.h"
+#include "slot/SlotBattle.h"
 
 namespace engine {
 class Dictionary;
@@ -15,8 +16,9 @@ class Enemy;
 class SlotArea;
 
 // The battle: one stage of one area, or the endless mode. It owns the field, the heads-up
-// display and the slot, and runs the turn as a chain of delayed calls on itself.
-class MainScene : public engine::Layer, public NodeState {
+// display and the slot, and runs the turn as a chain of delayed calls on itself. While it is
+// on the stage it is the slot's SlotBattle.
+class MainScene : public engine::Layer, public NodeState, public SlotBattle {
   public:
     static constexpr int kEndlessArea = 777;
     static constexpr int kEndlessStage = 777;
@@ -56,6 +58,8 @@ class MainScene : public engine::Layer, public NodeState {
     static constexpr int kResultZOrder = 9;
 
     static engine::Scene* scene(int area, int stage);
+    // The running scene's top layer when it is a battle, else null: the one lookup of it.
+    static MainScene* running();
     static MainScene* create(int area, int stage);
     using engine::Layer::init;
     virtual bool init(int area, int stage);
@@ -73,9 +77,9 @@ class MainScene : public engine::Layer, public NodeState {
     virtual void setAtackJudgeCnt(int kind) { atackJudgeCnt_ = kind; }
     virtual int getAlignCnt() const { return alignCnt_; }
     virtual void setAlignCnt(int lines) { alignCnt_ = lines; }
-    virtual bool getIsEndless() const { return isEndless_; }
+    bool getIsEndless() const override { return isEndless_; }
     virtual void setIsEndless(bool endless) { isEndless_ = endless; }
-    virtual int getFeverCnt() const { return feverCnt_; }
+    int getFeverCnt() const override { return feverCnt_; }
     virtual void setFeverCnt(int count) { feverCnt_ = count; }
     virtual int getFeverNum() const { return feverNum_; }
     virtual void setFeverNum(int count) { feverNum_ = count; }
@@ -99,12 +103,13 @@ class MainScene : public engine::Layer, public NodeState {
     void tutorialAlert(const std::string& text);
     void tutorialAlertCallBack();
     // The battle's touches and the pause button, always switched together.
-    void setBattleTouchEnabled(bool enabled);
+    void setBattleTouchEnabled(bool enabled) override;
+    engine::Node* getBattleNode() override { return this; }
     // An alert, the pause screen, the result box or the shop covers the battle.
     bool hasOverlayOpen();
 
     // The turn (attack resolution): the next symbol kind in view becomes its action.
-    virtual void playerAtack();
+    void playerAtack() override;
     void lowMagicEffect(engine::Node* node, engine::Ref* count);
     void middleMagicEffect(engine::Node* node, engine::Ref* count);
     void highMagicEffect(engine::Node* node, engine::Ref* count);
@@ -119,7 +124,7 @@ class MainScene : public engine::Layer, public NodeState {
     void enemyAtack();
 
     // The fever: spins whose symbols are stocked, then released at once.
-    virtual void sevenFever(engine::Node* node, engine::Ref* lines);
+    void sevenFever(engine::Node* node, engine::Ref* lines) override;
     void stockFever();
     void feverAtack();
     void endFever();

@@ -18,7 +18,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"

@@ -15,13 +15,11 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "kit/GameConfig.h"
-#include "menu/MenuScene.h"
-#include "menu/PurchaseLayer.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "service/SceneRoutes.h"
 
 namespace {
 
@@ -127,7 +125,7 @@ void MainScene::resumeAfterDefeat() {
 
 void MainScene::buyJewel() {
     // Its back button asks the continue question again.
-    if (PurchaseLayer* shop = PurchaseLayer::create()) {
+    if (engine::Layer* shop = SceneRoutes::get()->createJewelShop()) {
         shop->setPosition(0, 0);
         addChild(shop, kOverlayZOrder, kPurchaseLayerTag);
     } else {
@@ -147,7 +145,7 @@ void MainScene::endGame() {
         GameController::sharedInstance()->postScore(
             currentWave_, GameConfig::instance().getString("leaderboardEndlessId"));
     }
-    engine::Director::instance().replaceScene(MenuScene::scene());
+    SceneRoutes::get()->showMenu();
 }
 
 namespace {

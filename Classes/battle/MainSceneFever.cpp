@@ -8,9 +8,9 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
-#include "menu/ScaleLabelBMFont.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "kit/GameConfig.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 
@@ -26,10 +26,6 @@ constexpr float kTweetLabelX = 0.6f;
 constexpr float kTwitterIconX = 0.12f;
 // Below the battle's own priority, so the screen takes a touch before the battle does.
 constexpr int kTouchPriority = -1;
-
-MainScene* runningBattle() {
-    return dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
-}
 
 // The area's name, or the endless mode's title where the area has no record (777).
 std::string sharedPlaceName(int area) {
@@ -116,13 +112,13 @@ bool PauseLayer::touchBegan(engine::Touch*) {
 
 void PauseLayer::pressGameEndBtn(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
-    if (MainScene* battle = runningBattle())
+    if (MainScene* battle = MainScene::running())
         battle->endGame();
 }
 
 void PauseLayer::pressResumeGameBtn(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
-    if (MainScene* battle = runningBattle())
+    if (MainScene* battle = MainScene::running())
         battle->resumeGame();
 }
 
@@ -134,7 +130,7 @@ void PauseLayer::pressTweetBtn(engine::Ref* sender) {
         button->setVisible(false);
     engine::Director& director = engine::Director::instance();
     director.pause();
-    MainScene* battle = runningBattle();
+    MainScene* battle = MainScene::running();
     const std::string text = std::string(LocalizedString("TWEET_STRING_PRE", "")) +
                              sharedPlaceName(battle ? battle->getAreaNum() : 0) +
                              LocalizedString("TWEET_STRING_SU", "");

@@ -11,11 +11,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "kit/GameConfig.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/MenuScene.h"
-#include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "service/SceneRoutes.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void ResultLayer::takeTaps() {
 
 void ResultLayer::pressBtn(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
-    engine::Director::instance().replaceScene(MenuScene::scene());
+    SceneRoutes::get()->showMenu();
 }
 
 void ResultLayer::onExit() {

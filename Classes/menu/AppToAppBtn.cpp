@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
 #include "menu/SettingBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/base/Array.h"
 #include "engine/platform/AudioEngine.h"
 #include "menu/AreaBtn.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
-#include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 #include "slot/SlotMark.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "menu/MenuScene.h"
 #include "menu/PartyBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/SettingTeasureLayer.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/MenuItemImageEx.h"
 
 namespace {
 

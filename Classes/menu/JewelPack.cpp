@@ -7,7 +7,7 @@
 #include "kit/ZelkInAppPurchaseLauncher.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseLayer.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 std::string JewelPack::productId(int jewels) {
     return GameConfig::instance().getString("storeProductIdPrefix") + "." + std::to_string(jewels);

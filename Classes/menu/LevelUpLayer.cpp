@@ -8,8 +8,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "menu/MenuScene.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "menu/MenuScene.h"
 
-#include "battle/MainScene.h"
 #include "data/GameModel.h"
 #include "data/TutorialProgress.h"
 #include "engine/action/CallFunc.h"
@@ -27,7 +26,8 @@
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
 #include "menu/WaitingIndicator.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
+#include "service/SceneRoutes.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ bool MenuScene::gameStart() {
 }
 
 void MenuScene::startBattle(int area, int stage) {
-    engine::Director::instance().replaceScene(MainScene::scene(area, stage));
+    SceneRoutes::get()->showBattle(area, stage);
 }
 
 void MenuScene::setBtnEnebled(bool enabled) {

@@ -11,9 +11,9 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "menu/HeartRules.h"
-#include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

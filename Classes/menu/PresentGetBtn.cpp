@@ -2,8 +2,8 @@
 
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/SettingBtn.h"
+#include "widget/MenuItemImageEx.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "menu/PurchaseBtn.h"
 
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "kit/ZelkInAppPurchaseReciever.h"
 #include "kit/ZelkUtilityLauncher.h"
 #include "menu/JewelPack.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/MenuItemImageEx.h"
 
 namespace {
 
@@ -51,10 +51,6 @@ constexpr float kBalanceGap = 4;
 // The 30-jewel pack has no row: the rows' tags skip its index.
 constexpr int kRowPacks[PurchaseLayer::kPriceAnswers] = {0, 1, 2, 4, 5, 6};
 
-MainScene* runningBattle() {
-    return dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
-}
-
 }  // namespace
 
 PurchaseLayer* PurchaseLayer::create() {
@@ -66,7 +62,7 @@ bool PurchaseLayer::init() {
     if (!engine::Layer::init())
         return false;
     priceCnt_ = 0;
-    bool overBattle = runningBattle() != nullptr;
+    bool overBattle = MainScene::running() != nullptr;
     if (overBattle)
         addChild(engine::LayerColor::create(kDimmer));
     addRows();
@@ -330,7 +326,7 @@ void PurchaseLayer::alertCallBack() {
 
 void PurchaseLayer::pressBackBtn(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("System_BtnPush.wav");
-    if (MainScene* battle = runningBattle())
+    if (MainScene* battle = MainScene::running())
         battle->gameOver();
     removeFromParent();
 }

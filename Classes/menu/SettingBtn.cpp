@@ -2,8 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
 #include "menu/MenuScene.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 SettingLayer* SettingLayer::create() {
     auto* layer = new SettingLayer();

@@ -7,7 +7,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
 #include "kit/GameConfig.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Menu.h"
 #include "menu/SettingBtn.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 bool SettingPageLayer::init() {
     if (!engine::Layer::init())

@@ -3,7 +3,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItem.h"
 #include "kit/GameConfig.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 SettingScoreLayer* SettingScoreLayer::create() {
     auto* layer = new SettingScoreLayer();

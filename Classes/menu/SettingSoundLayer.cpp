@@ -4,7 +4,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItemToggle.h"
 #include "menu/SettingBtn.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

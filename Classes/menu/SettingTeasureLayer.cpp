@@ -22,8 +22,8 @@
 #include "menu/PresentGetBtn.h"
 #include "menu/ScrollViewEx.h"
 #include "menu/SettingBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 
@@ -59,9 +59,28 @@ bool SettingTeasureLayer::init() {
     return true;
 }
 
-SettingTeasureLayer* SettingTeasureLayer::running() {
-    MenuScene* menu = MenuScene::running();
-    return menu ? dynamic_cast<SettingTeasureLayer*>(menu->getModalLayer()) : nullptr;
+void SettingTeasureLayer::onEnter() {
+    engine::Layer::onEnter();
+    ClaimListener::subscribe(this);
+}
+
+void SettingTeasureLayer::onExit() {
+    ClaimListener::unsubscribe(this);
+    engine::Layer::onExit();
+}
+
+void SettingTeasureLayer::claimNotStored(const char* what) {
+    GameController::sharedInstance()->showSaveFailedAlert(
+        this, what, alertCallback(&SettingTeasureLayer::installBtn));
+}
+
+bool SettingTeasureLayer::hasInvitationEntry() {
+    return dynamic_cast<InputLayer*>(getModalLayer()) != nullptr;
+}
+
+void SettingTeasureLayer::invitationAnswered(bool succeeded, int jewels, engine::String* text) {
+    if (auto* input = dynamic_cast<InputLayer*>(getModalLayer()))
+        input->sendIdResult(succeeded, jewels, text);
 }
 
 void SettingTeasureLayer::installBtn() {

@@ -4,12 +4,14 @@
 
 #include "engine/scene/Layer.h"
 #include "kit/NodeState.h"
+#include "service/ClaimListener.h"
 
 // The treasure page: the push present, the promoted apps, the player's invitation id, the
 // entry for an inviter's id and the server's presents, each row paying jewels once. While a
 // claim waits for the server the rows are gone and the tabs are off; the alert that answers
 // it builds the rows again.
-class SettingTeasureLayer : public engine::Layer, public NodeState {
+// It hears the answers of its claims as the ClaimListener while it is shown.
+class SettingTeasureLayer : public engine::Layer, public NodeState, public ClaimListener {
   public:
     static constexpr int kScrollViewTag = 2;
     static constexpr int kInputLayerTag = 3;
@@ -21,10 +23,8 @@ class SettingTeasureLayer : public engine::Layer, public NodeState {
 
     static SettingTeasureLayer* create();
     bool init() override;
-    // The page when it is the running menu's page, else null.
-    static SettingTeasureLayer* running();
 
-    virtual std::string getPressPresentId() { return pressPresentId_; }
+    std::string getPressPresentId() override { return pressPresentId_; }
     virtual void setPressPresentId(std::string presentId) {
         pressPresentId_ = std::move(presentId);
     }
@@ -34,6 +34,9 @@ class SettingTeasureLayer : public engine::Layer, public NodeState {
     void setControll(bool enabled);
     engine::Node* getModalLayer();
 
+    void onEnter() override;
+    void onExit() override;
+
     void pressPushPresentBtn(engine::Ref* sender);
     void pressAppToAppBtn(engine::Ref* sender);
     void pressInvitationIdPostBtn(engine::Ref* sender);
@@ -41,12 +44,17 @@ class SettingTeasureLayer : public engine::Layer, public NodeState {
     void pressInvitationIdPresentGetBtn(engine::Ref* sender);
 
     // The server's answers; the jewels have been credited already when they are granted.
-    void presentGet(bool succeeded, const char* message);
-    void pushPresentGet(bool gettable);
+    void presentGet(bool succeeded, const char* message) override;
+    void pushPresentGet(bool gettable) override;
     // A claim's answer settled nothing (no answer in time, offline): the message says so;
     // the reward stays listed, and the claim goes out again by itself if it may have
     // reached the server.
-    void claimUnsettled(const std::string& message);
+    void claimUnsettled(const std::string& message) override;
+    // The alert's OK builds the rows again.
+    void claimNotStored(const char* what) override;
+    // The entry is the page's modal layer.
+    bool hasInvitationEntry() override;
+    void invitationAnswered(bool succeeded, int jewels, engine::String* text) override;
 
     nlohmann::ordered_json describeState() const override;
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Menu.h"
 #include "menu/MenuScene.h"
 #include "menu/SlotLevelUpBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

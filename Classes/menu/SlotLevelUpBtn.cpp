@@ -6,10 +6,10 @@
 
 #include "data/GameModel.h"
 #include "engine/render/Sprite.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotMark.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "data/GameModel.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 StageBtn* StageBtn::create(engine::Ref* target, engine::MenuHandler selector, int area, int stage) {
     auto* button = new StageBtn();

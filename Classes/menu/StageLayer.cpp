@@ -11,12 +11,12 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "menu/HeartRules.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
-#include "menu/ScaleLabelBMFont.h"
 #include "menu/StageBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/MenuItemImageEx.h"
+#include "widget/MenuItemImageEx.h"
 
 TabBtn* TabBtn::create(engine::Ref* target, engine::MenuHandler selector, tabBtnIndex index) {
     auto* tab = new TabBtn();

@@ -1,7 +1,5 @@
 #include "shell/AppDelegate.h"
 
-#include <typeinfo>
-
 #include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -9,8 +7,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GlyphFallback.h"
 #include "kit/ZelkDatabase.h"
+#include "menu/JewelPack.h"
 #include "menu/MenuScene.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
+#include "shell/SceneRouter.h"
 #include "shell/SplashScene.h"
 
 AppDelegate::~AppDelegate() {
@@ -18,6 +18,7 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    SceneRouter::install();
     engine::Director& director = engine::Director::instance();
     director.setContentScaleFactor(kContentScale);
     director.setDesignResolutionSize(kDesignWidth, kDesignHeight);
@@ -27,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::GlyphFallback::instance().configure(kFallbackFont, kFontOutline);
     // Made now so the platform side's callbacks have somewhere to go from the first frame.
     GameController::sharedInstance();
+    JewelPack::settlePurchases();
     if (!GameModel::checkDatabase()) {
         refusedToStart_ = true;
         return false;
@@ -35,7 +37,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     engine::Platform platform = engine::Device::getPlatform();
     if (platform == engine::Platform::IPhone || platform == engine::Platform::IPad) {
         GameController::sharedInstance()->initData();
-        director.runWithScene(MenuScene::scene());
+        SceneRouter::runMenu();
     } else {
         director.runWithScene(SplashScene::scene());
     }
@@ -52,7 +54,6 @@ void AppDelegate::applicationWillEnterForeground() {
     engine::Director::instance().startAnimation();
     engine::AudioEngine::instance().resumeBackgroundMusic();
     // Only the menu itself recounts; a battle, or a page derived from the menu, is left alone.
-    engine::Node* top = GameController::sharedInstance()->getRunningScene();
-    if (top && typeid(*top) == typeid(MenuScene))
-        static_cast<MenuScene*>(top)->stateCheck();
+    if (MenuScene* menu = SceneRouter::menuOnTop())
+        menu->stateCheck();
 }

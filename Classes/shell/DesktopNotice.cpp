@@ -8,8 +8,8 @@
 #include "engine/platform/ScoreBoardFile.h"
 #include "kit/GameConfig.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

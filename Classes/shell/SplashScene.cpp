@@ -7,8 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
-#include "menu/MenuScene.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
+#include "service/SceneRoutes.h"
 
 engine::Scene* SplashScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -42,5 +42,5 @@ void SplashScene::onEnterTransitionDidFinish() {
 
 void SplashScene::nextScene() {
     GameController::sharedInstance()->initData();
-    engine::Director::instance().replaceScene(MenuScene::scene());
+    SceneRoutes::get()->showMenu();
 }

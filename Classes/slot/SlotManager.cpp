@@ -1,14 +1,14 @@
 #include "slot/SlotManager.h"
 
-#include "battle/MainScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "shell/GameController.h"
+#include "engine/scene/Node.h"
 #include "slot/SlotArea.h"
+#include "slot/SlotBattle.h"
 #include "slot/SlotMarks.h"
 
 namespace {
@@ -60,20 +60,24 @@ void SlotManager::slotJudge() {
             ++sevenLines;
     }
 
-    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    SlotBattle* battle = slotBattle_;
     if (!battle) {
-        engine::log("SlotManager::slotJudge: the top layer is not a battle; the turn ends here");
+        engine::log("SlotManager::slotJudge: no battle runs; the turn ends here");
         return;
     }
     battle->setBattleTouchEnabled(false);
+    engine::Node* node = battle->getBattleNode();
     if (sevenLines == 0) {
-        battle->runAction(
-            engine::Sequence::create(engine::DelayTime::create(kAttackDelay),
-                                     engine::CallFunc::create(battle, &MainScene::playerAtack)));
+        node->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kAttackDelay),
+            engine::CallFunc::create([battle] { battle->playerAtack(); })));
     } else {
-        battle->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kFeverDelay),
-            engine::CallFuncND::create(battle, &MainScene::sevenFever,
-                                       engine::String::createWithFormat("%d", sevenLines))));
+        node->runAction(
+            engine::Sequence::create(engine::DelayTime::create(kFeverDelay),
+                                     engine::CallFuncND::create(
+                                         [battle](engine::Node* target, engine::Ref* lines) {
+                                             battle->sevenFever(target, lines);
+                                         },
+                                         engine::String::createWithFormat("%d", sevenLines))));
     }
 }

@@ -6,12 +6,13 @@ namespace engine {
 class Array;
 }
 class SlotArea;
+class SlotBattle;
 class SlotDrum;
 
 // The slot model shared by the reels, the slot area and the battle: the marks each reel
-// left in view when it last stopped (bottom row first), and the registered area and drum.
-// One instance for the process. It retains the mark arrays but not the area or the drum,
-// which unregister themselves when they go.
+// left in view when it last stopped (bottom row first), and the registered area, drum and
+// battle. One instance for the process. It retains the mark arrays but not the area, the
+// drum or the battle, which unregister themselves when they go.
 class SlotManager : public engine::Ref {
   public:
     static constexpr int kLines = 5;
@@ -33,6 +34,8 @@ class SlotManager : public engine::Ref {
     virtual void setSlotArea(SlotArea* area) { slotArea_ = area; }
     virtual SlotDrum* getSlotDrum() { return slotDrum_; }
     virtual void setSlotDrum(SlotDrum* drum) { slotDrum_ = drum; }
+    SlotBattle* getSlotBattle() { return slotBattle_; }
+    void setSlotBattle(SlotBattle* battle) { slotBattle_ = battle; }
 
     // Lights the aligned lines of the stopped window and hands the turn to the battle.
     void slotJudge();
@@ -45,4 +48,5 @@ class SlotManager : public engine::Ref {
     engine::Array* rightMarkArray_ = nullptr;
     SlotArea* slotArea_ = nullptr;
     SlotDrum* slotDrum_ = nullptr;
+    SlotBattle* slotBattle_ = nullptr;
 };

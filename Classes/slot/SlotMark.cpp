@@ -2,7 +2,7 @@
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 SlotMark* SlotMark::create(slotMarks kind, int index) {
     auto* mark = new SlotMark();

@@ -8,9 +8,9 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "menu/ScaleLabelBMFont.h"
 #include "slot/SlotMark.h"
 #include "slot/SmallSlotMark.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

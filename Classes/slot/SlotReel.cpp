@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/MainScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/ScaleTo.h"
@@ -17,8 +16,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "kit/NodeViewRect.h"
-#include "shell/GameController.h"
 #include "slot/SlotBar.h"
+#include "slot/SlotBattle.h"
 #include "slot/SlotCurrentMark.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotMark.h"
@@ -91,7 +90,7 @@ int SlotReel::indexCast(int index) {
 }
 
 int SlotReel::changeMarkNum() {
-    auto* battle = dynamic_cast<MainScene*>(GameController::sharedInstance()->getRunningScene());
+    SlotBattle* battle = SlotManager::sharedInstance()->getSlotBattle();
     bool endless = battle && battle->getIsEndless();
     bool fever = battle && battle->getFeverCnt() != 0;
     for (int draw = 0; draw < kMaxDraws; ++draw) {

@@ -8,8 +8,8 @@
 #include "engine/base/Array.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 #include "support/DatabaseLock.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "DevServerGameTest.h"
 #include "data/GameModel.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "data/GameModel.h"
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "data/GameModel.h"
 #include "engine/net/HttpClient.h"
 #include "game/NameSheetLoader.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/GameModel.h"
 #include "engine/net/HttpClient.h"
 #include "game/DatabaseFiles.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "support/WriteKillTrial.h"
 
 #if defined(__has_feature)

@@ -11,7 +11,7 @@
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "support/TestApplication.h"
 
 namespace {

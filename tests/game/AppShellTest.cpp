@@ -9,8 +9,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuScene.h"
+#include "service/GameController.h"
 #include "shell/AppDelegate.h"
-#include "shell/GameController.h"
 #include "shell/SplashScene.h"
 
 namespace {

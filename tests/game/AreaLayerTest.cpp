@@ -9,7 +9,7 @@
 #include "menu/AreaLayer.h"
 #include "menu/MenuEx.h"
 #include "menu/StageLayer.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotMark.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "kit/ZelkAlertView.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseLayer.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 #include "slot/SlotDrum.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotReel.h"

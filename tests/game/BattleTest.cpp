@@ -9,7 +9,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotManager.h"
 
 void BattleTest::TearDown() {

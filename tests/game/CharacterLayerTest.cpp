@@ -11,8 +11,8 @@
 #include "menu/PartyBtn.h"
 #include "menu/PlayerStateBox.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "battle/MainScene.h"
 #include "battle/ResultLayer.h"
 #include "data/GameModel.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "support/WriteKillTrial.h"
 
 namespace {

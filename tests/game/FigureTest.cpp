@@ -5,7 +5,7 @@
 #include "battle/Player.h"
 #include "data/GameModel.h"
 #include "engine/core/Random.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "kit/ZelkDatabase.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 namespace fs = std::filesystem;
 

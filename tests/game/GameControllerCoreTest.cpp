@@ -1,7 +1,7 @@
 #include "FreshDataDirTest.h"
 #include "data/GameModel.h"
 #include "engine/core/Clock.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

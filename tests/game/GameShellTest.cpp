@@ -9,7 +9,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "kit/ZelkDatabase.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 void GameShellTest::SetUp() {
     root_ = std::filesystem::temp_directory_path() /

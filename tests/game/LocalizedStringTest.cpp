@@ -2,7 +2,7 @@
 
 #include "FreshDataDirTest.h"
 #include "engine/platform/Device.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "menu/SlotLayer.h"
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/WidgetLookup.h"
 #include "kit/ZelkAlertView.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 void MenuTest::prepareData() {
     GameController::sharedInstance()->initData();

@@ -12,7 +12,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "kit/ZelkSocialLauncher.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "support/TestApplication.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

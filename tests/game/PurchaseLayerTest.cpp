@@ -21,7 +21,7 @@
 #include "menu/PurchaseBtn.h"
 #include "menu/PurchaseLayer.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "support/DatabaseLock.h"
 #include "support/TestApplication.h"
 

@@ -20,14 +20,14 @@
 #include "engine/ui/WidgetLookup.h"
 #include "kit/NodeViewRect.h"
 #include "menu/AreaLayer.h"
-#include "menu/MenuItemImageEx.h"
 #include "menu/PresentGetBtn.h"
 #include "menu/PurchaseBtn.h"
 #include "menu/StageBtn.h"
 #include "menu/StageLayer.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 #include "slot/SlotMark.h"
 #include "slot/SlotMarkBar.h"
+#include "widget/MenuItemImageEx.h"
 
 // Texts and the frames, bars and marks around them, checked on the rectangles the runner's
 // dump reports as "world".

@@ -1,7 +1,7 @@
 #include "GameServerTest.h"
 #include "data/GameModel.h"
 #include "kit/GameConfig.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 #include <filesystem>
 #include <fstream>

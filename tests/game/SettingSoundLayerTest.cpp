@@ -13,7 +13,7 @@
 #include "kit/GameConfig.h"
 #include "menu/SettingOtherLayer.h"
 #include "menu/SettingSoundLayer.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "menu/SlotLayer.h"
 #include "menu/SlotLevelUpBtn.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

@@ -10,7 +10,18 @@
 
 BattleProbe* BattleProbe::create() {
     auto* probe = new BattleProbe();
-    return engine::finishCreate(probe, probe->engine::Layer::init());
+    return engine::finishCreate(probe, probe->init());
+}
+
+void BattleProbe::onEnter() {
+    SlotManager::sharedInstance()->setSlotBattle(this);
+    engine::Layer::onEnter();
+}
+
+void BattleProbe::onExit() {
+    engine::Layer::onExit();
+    if (SlotManager::sharedInstance()->getSlotBattle() == this)
+        SlotManager::sharedInstance()->setSlotBattle(nullptr);
 }
 
 void BattleProbe::sevenFever(engine::Node*, engine::Ref* lines) {

@@ -4,20 +4,27 @@
 #include <vector>
 
 #include "GameShellTest.h"
-#include "battle/MainScene.h"
+#include "engine/scene/Layer.h"
+#include "slot/SlotBattle.h"
 #include "support/TestApplication.h"
 
-// Stands in for the battle on top of the running scene: it takes the slot's hand-offs and
+// Stands in for the battle while it is on the stage: it takes the slot's hand-offs and
 // answers the endless and fever questions the reels ask, without building a battle.
-class BattleProbe : public MainScene {
+class BattleProbe : public engine::Layer, public SlotBattle {
   public:
     static BattleProbe* create();
 
-    // No battle music and no slot of its own: the tests build the slot they look at.
-    void onEnter() override { engine::Layer::onEnter(); }
-    void onEnterTransitionDidFinish() override { engine::Layer::onEnterTransitionDidFinish(); }
+    void onEnter() override;
+    void onExit() override;
+
+    bool getIsEndless() const override { return endless_; }
+    void setIsEndless(bool endless) { endless_ = endless; }
+    int getFeverCnt() const override { return feverCnt_; }
+    void setFeverCnt(int count) { feverCnt_ = count; }
+    void setBattleTouchEnabled(bool enabled) override { setTouchEnabled(enabled); }
     void playerAtack() override { attacks.push_back(clock); }
     void sevenFever(engine::Node*, engine::Ref* lines) override;
+    engine::Node* getBattleNode() override { return this; }
 
     double clock = 0;
     std::vector<double> attacks;
@@ -25,6 +32,9 @@ class BattleProbe : public MainScene {
 
   private:
     BattleProbe() = default;
+
+    bool endless_ = false;
+    int feverCnt_ = 0;
 };
 
 // The real slot pictures and sheets on the headless backend, with a probe battle on top.

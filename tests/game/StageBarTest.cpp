@@ -4,7 +4,7 @@
 #include "BattleNodeTest.h"
 #include "battle/StageBar.h"
 #include "engine/platform/AudioEngine.h"
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

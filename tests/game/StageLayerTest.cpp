@@ -9,7 +9,7 @@
 #include "engine/ui/WidgetLookup.h"
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "menu/InputLayer.h"
 #include "menu/PresentGetBtn.h"
 #include "menu/SettingTeasureLayer.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "menu/SlotLayer.h"
 #include "menu/SlotLevelUpBtn.h"
 #include "menu/TabBtn.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 namespace {
 

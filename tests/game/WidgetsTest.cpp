@@ -3,9 +3,9 @@
 #include "GameShellTest.h"
 #include "engine/scene/Scene.h"
 #include "menu/MenuEx.h"
-#include "menu/MenuItemImageEx.h"
-#include "menu/ScaleLabelBMFont.h"
 #include "support/TestApplication.h"
+#include "widget/MenuItemImageEx.h"
+#include "widget/ScaleLabelBMFont.h"
 
 namespace {
 

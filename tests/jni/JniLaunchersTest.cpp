@@ -12,7 +12,7 @@
 #include "kit/ZelkSocialLauncher.h"
 #include "kit/ZelkTrackerLauncher.h"
 #include "kit/ZelkUtilityLauncher.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

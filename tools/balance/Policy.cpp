@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LevelShop.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 #include "slot/SlotMarks.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "service/GameController.h"
 #include "shell/AppDelegate.h"
-#include "shell/GameController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"

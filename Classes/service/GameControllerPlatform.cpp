@@ -1,4 +1,4 @@
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 #include "data/GameModel.h"
 #include "engine/base/String.h"

@@ -25,10 +25,9 @@
 #include "kit/ZelkJSON.h"
 #include "kit/ZelkNetworking.h"
 #include "kit/ZelkTransaction.h"
-#include "menu/InputLayer.h"
-#include "menu/SettingTeasureLayer.h"
-#include "shell/GameController.h"
-#include "shell/LocalizedString.h"
+#include "service/ClaimListener.h"
+#include "service/GameController.h"
+#include "service/LocalizedString.h"
 
 namespace {
 
@@ -151,6 +150,14 @@ engine::Layer* alertParent(engine::Layer* page) {
 
 void saveFailed(engine::Layer* page, const char* what, AlertCallback okCallback = nullptr) {
     GameController::sharedInstance()->showSaveFailedAlert(alertParent(page), what, okCallback);
+}
+
+// Told by the page that waits for the claim, or over the game's top layer.
+void claimNotStored(ClaimListener* page, const char* what) {
+    if (page)
+        page->claimNotStored(what);
+    else
+        saveFailed(nullptr, what);
 }
 
 std::string claimName(const std::string& kind, const std::string& key) {
@@ -392,13 +399,13 @@ std::string GameController::claimAnswered(const std::string& kind, engine::HttpR
 
 void GameController::claimNotSent(const std::string& kind, const std::string& key) {
     engine::log("GameController: offline, the %s claim was not sent", kind.c_str());
-    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    ClaimListener* page = ClaimListener::current();
     if (!page)
         return;
     const std::string message = LocalizedString("SERVER_ALERT_OFFLINE", "");
     if (kind == ClaimBook::kInvitation) {
-        if (auto* input = dynamic_cast<InputLayer*>(page->getModalLayer()))
-            input->sendIdResult(false, 0, engine::String::create(message));
+        if (page->hasInvitationEntry())
+            page->invitationAnswered(false, 0, engine::String::create(message));
     } else if (kind == ClaimBook::kPushPresent || page->getPressPresentId() == key) {
         page->claimUnsettled(message);
     }
@@ -413,8 +420,7 @@ void GameController::retryClaims() {
 void GameController::requestPushPresentGet() {
     // Recorded with the amount announced now; a claim already open keeps its own.
     if (!ClaimBook::open(ClaimBook::kPushPresent, "", GameModel::getPPValue("PushPresent"))) {
-        saveFailed(SettingTeasureLayer::running(), "the present claim",
-                   alertCallback(&SettingTeasureLayer::installBtn));
+        claimNotStored(ClaimListener::current(), "the present claim");
         return;
     }
     sendClaim(ClaimBook::kPushPresent, "");
@@ -423,7 +429,7 @@ void GameController::requestPushPresentGet() {
 void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpResponse* response) {
     std::string key = claimAnswered(ClaimBook::kPushPresent, response);
     std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kPushPresent, key);
-    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    ClaimListener* page = ClaimListener::current();
     if (!claim) {
         // A replayed answer, or one for a claim settled meanwhile: it pays nothing.
         engine::log("responsePushPresentGet: no claim waits for this answer");
@@ -447,7 +453,7 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
         return;
     }
     if (!GameModel::payPushPresent()) {
-        saveFailed(page, "the present", alertCallback(&SettingTeasureLayer::installBtn));
+        claimNotStored(page, "the present");
         return;
     }
     if (page)
@@ -456,14 +462,14 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
 
 // The entry that waits says so and closes; with none open, the alert goes over the menu.
 void GameController::invitationNotStored(const char* what) {
-    SettingTeasureLayer* page = SettingTeasureLayer::running();
-    auto* input = page ? dynamic_cast<InputLayer*>(page->getModalLayer()) : nullptr;
-    if (!input) {
+    ClaimListener* page = ClaimListener::current();
+    if (!page || !page->hasInvitationEntry()) {
         saveFailed(nullptr, what);
         return;
     }
     engine::log("%s could not be saved", what);
-    input->sendIdResult(false, 0, engine::String::create(LocalizedString("ALERT_SAVE_FAILED", "")));
+    page->invitationAnswered(false, 0,
+                             engine::String::create(LocalizedString("ALERT_SAVE_FAILED", "")));
 }
 
 void GameController::requestSendIdResult(const char* userId) {
@@ -478,9 +484,9 @@ void GameController::requestSendIdResult(const char* userId) {
 void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpResponse* response) {
     std::string key = claimAnswered(ClaimBook::kInvitation, response);
     ZelkJSON* present = presentWith(confirmedContent(response), "present_Num", Kind::Number);
-    InputLayer* input = nullptr;
-    if (SettingTeasureLayer* page = SettingTeasureLayer::running())
-        input = dynamic_cast<InputLayer*>(page->getModalLayer());
+    ClaimListener* input = ClaimListener::current();
+    if (input && !input->hasInvitationEntry())
+        input = nullptr;
     std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kInvitation, key);
     bool claimed = claim.has_value();
     bool lostGrant = !present && claimed && claim->sends > 1 && isAlreadyGranted(response);
@@ -492,7 +498,7 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
         std::string message =
             isExplicitRefusal(response) ? errorMessageOf(response) : unsettledMessage(response);
         if (input)
-            input->sendIdResult(false, 0, engine::String::create(message));
+            input->invitationAnswered(false, 0, engine::String::create(message));
         return;
     }
     if (!claimed) {
@@ -509,14 +515,13 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
             ? present->getString(localizedKey("present_name", "present_name_ja"))
             : engine::String::create(LocalizedString("TREASURE_PUSH_PRESENT_ALERT_SUCCESS", ""));
     if (input)
-        input->sendIdResult(true, static_cast<int>(jewels), name);
+        input->invitationAnswered(true, static_cast<int>(jewels), name);
 }
 
 void GameController::requestPresentResult(const char* presentId) {
     std::string id = presentId ? presentId : "";
     if (!ClaimBook::open(ClaimBook::kPresent, id, GameModel::getPresentNum(id))) {
-        saveFailed(SettingTeasureLayer::running(), "the present claim",
-                   alertCallback(&SettingTeasureLayer::installBtn));
+        claimNotStored(ClaimListener::current(), "the present claim");
         return;
     }
     sendClaim(ClaimBook::kPresent, id);
@@ -524,7 +529,7 @@ void GameController::requestPresentResult(const char* presentId) {
 
 void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResponse* response) {
     std::string presentId = claimAnswered(ClaimBook::kPresent, response);
-    SettingTeasureLayer* page = SettingTeasureLayer::running();
+    ClaimListener* page = ClaimListener::current();
     // Only the page's own claim is shown; a claim sent again by itself settles quietly.
     if (page && page->getPressPresentId() != presentId)
         page = nullptr;
@@ -533,7 +538,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
                    (claim && claim->sends > 1 && isAlreadyGranted(response));
     if (granted) {
         if (!GameModel::payPresent(presentId)) {
-            saveFailed(page, "the present", alertCallback(&SettingTeasureLayer::installBtn));
+            claimNotStored(page, "the present");
             return;
         }
         if (page)

@@ -1,4 +1,4 @@
-#include "menu/ScaleLabelBMFont.h"
+#include "widget/ScaleLabelBMFont.h"
 
 ScaleLabelBMFont* ScaleLabelBMFont::create(const std::string& text, const std::string& fntFile,
                                            float limitWidth, float scale) {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 namespace {
 

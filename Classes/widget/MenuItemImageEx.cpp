@@ -1,4 +1,4 @@
-#include "menu/MenuItemImageEx.h"
+#include "widget/MenuItemImageEx.h"
 
 #include <algorithm>
 

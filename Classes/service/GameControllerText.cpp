@@ -4,7 +4,7 @@
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
 #include "kit/ZelkNetworking.h"
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 std::string GameController::urlEncode(const std::string& text) {
     return ZelkNetworking::urlEncode(text);

@@ -1,4 +1,4 @@
-#include "shell/GameController.h"
+#include "service/GameController.h"
 
 #include "data/GameModel.h"
 #include "engine/base/Log.h"
@@ -10,8 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/ZelkAdLauncher.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
-#include "menu/JewelPack.h"
-#include "shell/LocalizedString.h"
+#include "service/LocalizedString.h"
 
 namespace {
 
@@ -55,7 +54,6 @@ bool GameController::init() {
     // Before the first platform call, so the platform side can answer from then on.
     ZelkAdLauncher::registerNatives();
     ZelkInAppPurchaseReciever::registerNatives();
-    JewelPack::settlePurchases();
     return true;
 }
 

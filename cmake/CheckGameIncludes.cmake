@@ -1,0 +1,31 @@
+# Fails when a file of the game includes a header of a folder its own folder may not build on.
+# Run as a script: cmake -DSOURCE_DIR=<root holding Classes/> -DFOLDERS_FILE=<table> -P this.
+# The table sets KAVOSTA_GAME_FOLDERS and, for each folder F, KAVOSTA_GAME_ALLOWED_F: the
+# folders below it (its declared dependencies and theirs).
+cmake_minimum_required(VERSION 3.25)
+include(${FOLDERS_FILE})
+
+file(GLOB_RECURSE files ${SOURCE_DIR}/Classes/*.h ${SOURCE_DIR}/Classes/*.cpp)
+set(wrong "")
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH relative ${SOURCE_DIR}/Classes ${file})
+  string(REGEX REPLACE "/.*" "" folder "${relative}")
+  if(NOT folder IN_LIST KAVOSTA_GAME_FOLDERS)
+    string(APPEND wrong "  Classes/${relative}: Classes/${folder} is not a declared folder\n")
+    continue()
+  endif()
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*" "\\1" included "${line}")
+    if(included STREQUAL folder OR NOT included IN_LIST KAVOSTA_GAME_FOLDERS)
+      continue()
+    endif()
+    if(NOT included IN_LIST KAVOSTA_GAME_ALLOWED_${folder})
+      string(STRIP "${line}" line)
+      string(APPEND wrong "  Classes/${relative}: ${line} (${folder} may not include ${included})\n")
+    endif()
+  endforeach()
+endforeach()
+if(wrong)
+  message(FATAL_ERROR "Includes against the direction of the game's folders:\n${wrong}")
+endif()
