@@ -83,6 +83,18 @@ TEST_F(SlotJudgeTest, FeverStartsAfterEightTenthsOfASecond) {
     EXPECT_EQ(battle->fevers, std::vector<std::string>{"5"});
 }
 
+TEST_F(SlotJudgeTest, ABattleThatHasLeftTheStageIsHandedNoTurn) {
+    battle->retain();
+    battle->removeFromParent();
+    EXPECT_EQ(SlotManager::sharedInstance()->getSlotBattle(), nullptr);
+    setWindow("000", "000", "000");
+    SlotManager::sharedInstance()->slotJudge();
+    run(1.0);
+    EXPECT_TRUE(battle->attacks.empty());
+    EXPECT_TRUE(battle->fevers.empty());
+    battle->release();
+}
+
 TEST_F(SlotJudgeTest, LampResetRemovesEveryLinePictureAndToleratesNone) {
     area->slotLampReset();
     EXPECT_EQ(pictures(), 0);
