@@ -22,21 +22,31 @@ def pct(values, q):
 
 
 class Results:
-    """Built from one (first_tries, areas, battles, finished) tuple a player."""
+    """Built from one (first_tries, areas, battles, finished) tuple a player: first tries as
+    (stage index, won without a fall, spins, fevers), areas cleared as (area, battles since
+    the area before, weak-attack level and player level shown after the clear)."""
 
     def __init__(self, players):
         self.tries = defaultdict(int)  # stage index -> first tries
         self.wins = defaultdict(int)  # stage index -> first tries won without a fall
         self.area_battles = defaultdict(list)  # area -> battles each player took to clear it
+        self.spins = defaultdict(int)  # area -> spins of its first tries
+        self.fevers = defaultdict(int)  # area -> fevers of its first tries
+        self.weak = defaultdict(list)  # area -> weak-attack level at its clear, a player
+        self.level = defaultdict(list)  # area -> player level at its clear
         self.totals = []  # battles of each finished player
         self.players = 0
         for first_tries, areas, battles, finished in players:
             self.players += 1
-            for index, won in first_tries:
+            for index, won, spins, fevers in first_tries:
                 self.tries[index] += 1
                 self.wins[index] += 1 if won else 0
-            for area, count in areas:
+                self.spins[index // STAGES] += spins
+                self.fevers[index // STAGES] += fevers
+            for area, count, weak, level in areas:
                 self.area_battles[area].append(count)
+                self.weak[area].append(weak)
+                self.level[area].append(level)
             if finished:
                 self.totals.append(battles)
 
@@ -60,12 +70,14 @@ def read_run(folder, policy):
             first_tries, areas, battles, finished = per_player[r["player"]]
             if r["first_try"] == "1":
                 first_tries.append((int(r["area"]) * STAGES + int(r["stage"]),
-                                    r["cleared"] == "1" and r["defeats"] == "0"))
+                                    r["cleared"] == "1" and r["defeats"] == "0",
+                                    int(r["spins"]), int(r["fevers"])))
             per_player[r["player"]] = (first_tries, areas, battles + 1, finished)
     with open(os.path.join(folder, "areas.csv")) as f:
         for r in csv.DictReader(f):
             if r["policy"] == policy:
-                per_player[r["player"]][1].append((int(r["area"]), int(r["battles"])))
+                per_player[r["player"]][1].append((int(r["area"]), int(r["battles"]), int(r["weak"]),
+                                                   int(r["level"])))
     with open(os.path.join(folder, "players.csv")) as f:
         for r in csv.DictReader(f):
             if r["policy"] == policy and r["player"] in per_player:
@@ -124,6 +136,21 @@ def compare_table(sim, mine):
         lines.append("| %d | %.1f | %.1f | %+.1f | %.1f | %+.0f (%d-%d) | %s | %s |" % (
             a, 100 * p1, 100 * p2, 100 * (p2 - p1), 100 * noise, 100 * worst[0],
             a + 1, worst[1] % STAGES + 1, median_of(sim.area_battles[a]), median_of(mine.area_battles[a])))
+    lines += ["", "Finer figures: spins a first try, fevers a thousand spins (first tries), and the "
+              "means at each area's clear of the weak-attack level and the player level.", "",
+              "| area | spins simulator | model | fevers simulator | model "
+              "| weak level simulator | model | player level simulator | model |",
+              "|---|---|---|---|---|---|---|---|---|"]
+    for a in sorted(set(sim.weak) & set(mine.weak)):
+        sim_tries = sum(sim.tries[a * STAGES + s] for s in range(STAGES))
+        my_tries = sum(mine.tries[a * STAGES + s] for s in range(STAGES))
+        if not sim_tries or not my_tries:
+            continue
+        lines.append("| %d | %.2f | %.2f | %.1f | %.1f | %.1f | %.1f | %.1f | %.1f |" % (
+            a, sim.spins[a] / sim_tries, mine.spins[a] / my_tries,
+            1000 * sim.fevers[a] / max(sim.spins[a], 1), 1000 * mine.fevers[a] / max(mine.spins[a], 1),
+            statistics.mean(sim.weak[a]), statistics.mean(mine.weak[a]),
+            statistics.mean(sim.level[a]), statistics.mean(mine.level[a])))
     lines += ["", "| campaign | players finished | battles median (p10-p90) |", "|---|---|---|"]
     for name, r in (("simulator", sim), ("model", mine)):
         t = r.totals
