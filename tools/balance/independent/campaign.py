@@ -92,34 +92,26 @@ def play_campaign(rng, data, last_area=19, max_battles=3000):
     end = (last_area + 1) * STAGES
     tried = set()
     replay = None  # (stage index, symbol levels at the defeat, replays so far)
-    battles = 0
-    since_area = {"battles": 0, "defeats": 0, "continues": 0}
+    battles = since_area = 0
     while frontier < end and battles < max_battles:
         index = replay[0] if replay else frontier
         area, stage = stage_of(index)
         first_try = index == frontier and index not in tried
         tried.add(index)
-        row = {"area": area, "stage": stage, "kind": "grind" if replay else "frontier",
-               "first_try": first_try, "level": player.level + 1,
-               "symbols": [s + 1 for s in player.symbol], "jewels": player.jewels,
-               "gold_held": player.gold}
         first_battle = not player.cleared
         out = Battle(rng, data, area, stage, player).play()
         battles += 1
-        row["battle"] = battles
-        row["out"] = out
-        for key in since_area:
-            since_area[key] += out.defeats if key == "defeats" else (
-                out.continues if key == "continues" else 1)
+        since_area += 1
+        row = {"battle": battles, "area": area, "stage": stage, "first_try": first_try, "out": out}
         area_row = None
         if out.cleared:
             player.clear(data, area, stage, out.gold)
             if index == frontier:
                 frontier += 1
                 if stage == STAGES - 1:
-                    area_row = dict(since_area, area=area, level=player.level + 1,
-                                    symbols=[s + 1 for s in player.symbol])
-                    since_area = {k: 0 for k in since_area}
+                    area_row = {"area": area, "battles": since_area, "level": player.level + 1,
+                                "symbols": [s + 1 for s in player.symbol]}
+                    since_area = 0
         if first_battle and out.cleared:
             player.tutorial_gifts()
         player.buy_companions()
@@ -128,8 +120,8 @@ def play_campaign(rng, data, last_area=19, max_battles=3000):
             stage_index, levels_at, replays = replay
             replays += 1
             bought = player.symbol_levels() - levels_at
-            replay = None if replays >= REPLAYS_MAX or (
-                replays >= REPLAYS_MIN and bought >= REPLAY_LEVELS) else (stage_index, levels_at, replays)
+            done = replays >= REPLAYS_MAX or (replays >= REPLAYS_MIN and bought >= REPLAY_LEVELS)
+            replay = None if done else (stage_index, levels_at, replays)
         elif not out.cleared and frontier > 0:
             replay = (frontier - 1, player.symbol_levels(), 0)
         yield row, area_row

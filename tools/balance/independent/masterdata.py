@@ -14,7 +14,7 @@ def atoi(text):
 
 
 def lines(path):
-    """Each line's non-empty fields after the label; a line short of `width` fields is skipped."""
+    """Each line's non-empty fields after the label; callers skip lines too short for them."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     for line in text.split("\n"):

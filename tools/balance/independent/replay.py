@@ -43,7 +43,7 @@ def read_battles(folder, policy):
                      "level": int(r["level"]) - 1, "symbols": [int(r[c]) - 1 for c in SYMBOL_COLUMNS],
                      "party": {t: int(r[c]) for c, t in COMPANION_COLUMNS}, "jewels": int(r["jewels"]),
                      "won": r["cleared"] == "1" and r["defeats"] == "0", "cleared": r["cleared"] == "1",
-                     "spins": int(r["spins"]), "gold": gold_won(r, after) if r["cleared"] == "1" else None})
+                     "spins": int(r["spins"]), "fevers": int(r["fevers"]), "gold": gold_won(r, after) if r["cleared"] == "1" else None})
     return jobs
 
 
@@ -61,7 +61,7 @@ def play_chunk(task):
         if not job["first"]:
             player.cleared.add((0, 0))
         out = Battle(rng, data, job["area"], job["stage"], player).play()
-        results.append((out.cleared and out.defeats == 0, out.cleared, out.spins,
+        results.append((out.cleared and out.defeats == 0, out.cleared, out.spins, out.fevers,
                         out.gold if out.cleared else None))
     return results
 
@@ -76,7 +76,7 @@ def replay(folder, policy, resources, seed, pool, times=1, chunk=500):
 
 def replay_table(jobs, mine):
     per_area = defaultdict(lambda: defaultdict(list))
-    for job, (won, cleared, spins, gold) in zip(jobs, mine):
+    for job, (won, cleared, spins, fevers, gold) in zip(jobs, mine):
         a = per_area[job["area"]]
         a["sim_won"].append(job["won"])
         a["won"].append(won)
@@ -84,14 +84,17 @@ def replay_table(jobs, mine):
         a["cleared"].append(cleared)
         a["sim_spins"].append(job["spins"])
         a["spins"].append(spins)
+        a["sim_fevers"].append(job["fevers"])
+        a["fevers"].append(fevers)
         if job["gold"] is not None:
             a["sim_gold"].append(job["gold"])
         if gold is not None:
             a["gold"].append(gold)
     lines = ["Every battle of the run played again here from its recorded state (%d plays)." % len(jobs), "",
              "| area | battles | won without a fall % simulator | model | difference | cleared % simulator "
-             "| model | spins a battle simulator | model | gold a clear, model / simulator |",
-             "|---|---|---|---|---|---|---|---|---|---|"]
+             "| model | spins a battle simulator | model | fevers a hundred battles simulator | model "
+             "| gold a clear, model / simulator |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|"]
     everything = defaultdict(list)
     for area in sorted(per_area):
         a = per_area[area]
@@ -105,7 +108,7 @@ def replay_table(jobs, mine):
 def row_of(name, a):
     mean = statistics.mean
     ratio = mean(a["gold"]) / mean(a["sim_gold"]) if a["gold"] and a["sim_gold"] else float("nan")
-    return "| %s | %d | %.1f | %.1f | %+.1f | %.1f | %.1f | %.2f | %.2f | %.3f |" % (
+    return "| %s | %d | %.1f | %.1f | %+.1f | %.1f | %.1f | %.2f | %.2f | %.1f | %.1f | %.3f |" % (
         name, len(a["won"]), 100 * mean(a["sim_won"]), 100 * mean(a["won"]),
         100 * (mean(a["won"]) - mean(a["sim_won"])), 100 * mean(a["sim_cleared"]), 100 * mean(a["cleared"]),
-        mean(a["sim_spins"]), mean(a["spins"]), ratio)
+        mean(a["sim_spins"]), mean(a["spins"]), 100 * mean(a["sim_fevers"]), 100 * mean(a["fevers"]), ratio)
