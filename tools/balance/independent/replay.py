@@ -43,7 +43,9 @@ def read_battles(folder, policy):
                      "level": int(r["level"]) - 1, "symbols": [int(r[c]) - 1 for c in SYMBOL_COLUMNS],
                      "party": {t: int(r[c]) for c, t in COMPANION_COLUMNS}, "jewels": int(r["jewels"]),
                      "won": r["cleared"] == "1" and r["defeats"] == "0", "cleared": r["cleared"] == "1",
-                     "spins": int(r["spins"]), "fevers": int(r["fevers"]), "gold": gold_won(r, after) if r["cleared"] == "1" else None})
+                     "spins": int(r["spins"]), "fevers": int(r["fevers"]),
+                     "gold_known": gold_won(r, after) is not None,
+                     "gold": gold_won(r, after) if r["cleared"] == "1" else None})
     return jobs
 
 
@@ -88,7 +90,9 @@ def replay_table(jobs, mine):
         a["fevers"].append(fevers)
         if job["gold"] is not None:
             a["sim_gold"].append(job["gold"])
-        if gold is not None:
+        # Gold is compared over the same battles on both sides: not the first (the tutorial's
+        # gifts follow it) nor a player's last.
+        if gold is not None and job["gold_known"]:
             a["gold"].append(gold)
     lines = ["Every battle of the run played again here from its recorded state (%d plays)." % len(jobs), "",
              "| area | battles | won without a fall % simulator | model | difference | cleared % simulator "
