@@ -12,8 +12,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import formulas as f  # noqa: E402
 from battle import Battle, Reels, cells_of, lines_of  # noqa: E402
-from campaign import Player  # noqa: E402
+from campaign import Player, play_campaign  # noqa: E402
 from masterdata import MasterData  # noqa: E402
+from replay import gold_won  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 
 
 class Formulas(unittest.TestCase):
@@ -154,6 +157,29 @@ class MasterDataReader(unittest.TestCase):
         self.assertEqual(data.enemies, {(0, 30): (5, 9), (0, 0): (12, 7)})
         self.assertEqual(data.stages, {(0, 0): (4, 13)})
         self.assertEqual(data.wave(0, 0, 0), [(12, 7), (12, 7)])
+
+
+class Campaign(unittest.TestCase):
+    def test_a_player_clears_the_first_area_of_the_shipped_data(self):
+        data = MasterData(os.path.join(ROOT, "Resources", "HD"))
+        rows = list(play_campaign(random.Random(1), data, last_area=0))
+        self.assertTrue(rows[0][0]["out"].cleared)  # the free retry: 1-1 is always won
+        self.assertEqual(rows[-1][1]["area"], 0)
+
+    def test_companions_are_levelled_evenly_above_the_reserve(self):
+        player = Player([0, 1, 2, 3])
+        player.party[0] = 1
+        player.jewels = 8
+        player.buy_companions()
+        self.assertEqual((player.party, player.jewels), ({0: 1, 1: 2, 2: 2, 3: 2}, 2))
+
+    def test_gold_won_counts_the_levels_bought_between_two_battles(self):
+        row = {"player": "0", "battle": "2", "gold": "500", "weak": "4", "normal": "4", "strong": "3",
+               "cure": "4", "gold_level": "3"}
+        after = dict(row, battle="3", gold="100", weak="5", gold_level="4")
+        spent = f.gold_price(0, 4) + f.gold_price(4, 3)
+        self.assertEqual(gold_won(row, after), 100 + spent - 500)
+        self.assertIsNone(gold_won(dict(row, battle="1"), after))
 
 
 if __name__ == "__main__":
