@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Known values of the formulas and of the battle's rules, and the master data reader, checked
-against the model. Runs in well under a second."""
+against the model; given the game's executable (test_rules.py [KAVOSTA]), also scripted
+battles played in both. Runs in about a second."""
 
 import os
 import random
@@ -13,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import formulas as f  # noqa: E402
 from battle import Battle, Reels, cells_of, lines_of  # noqa: E402
 from campaign import Player, play_campaign  # noqa: E402
+from game_cases import CASES, in_game, in_model  # noqa: E402
 from masterdata import MasterData  # noqa: E402
 from replay import gold_won  # noqa: E402
 
@@ -180,6 +182,18 @@ class Campaign(unittest.TestCase):
         spent = f.gold_price(0, 4) + f.gold_price(4, 3)
         self.assertEqual(gold_won(row, after), 100 + spent - 500)
         self.assertIsNone(gold_won(dict(row, battle="1"), after))
+
+
+GAME = sys.argv.pop(1) if len(sys.argv) > 1 and os.access(sys.argv[1], os.X_OK) else None
+
+
+@unittest.skipUnless(GAME, "needs the game's executable")
+class AgainstTheGame(unittest.TestCase):
+    def test_scripted_battles_end_alike(self):
+        data = MasterData(os.path.join(ROOT, "Resources", "HD"))
+        for name, steps in CASES.items():
+            with self.subTest(name):
+                self.assertEqual(in_model(data, steps), in_game(GAME, steps))
 
 
 if __name__ == "__main__":
