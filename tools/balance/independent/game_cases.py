@@ -44,9 +44,11 @@ class ScriptedReels(Reels):
     class Done(Exception):
         pass
 
-    def __init__(self, spins):
+    """Stops on the given windows (view[reel][row]), one a spin, then ends the battle."""
+
+    def __init__(self, windows):
         super().__init__(random.Random(0))
-        self.windows = [window(s) for s in spins]
+        self.windows = list(windows)
 
     def spin(self):
         if not self.windows:
@@ -57,7 +59,7 @@ class ScriptedReels(Reels):
 def in_model(data, steps):
     """Wave on the field, the party's hit points and the stage bar's gold after the spins."""
     battle = Battle(random.Random(0), data, 0, 0, Player(data.party_types))
-    battle.reels = ScriptedReels([s for s in steps if s != HINT])
+    battle.reels = ScriptedReels([window(s) for s in steps if s != HINT])
     try:
         battle.play()
     except ScriptedReels.Done:

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import formulas as f  # noqa: E402
 from battle import Battle, Reels, cells_of, lines_of  # noqa: E402
 from campaign import Player, play_campaign  # noqa: E402
-from game_cases import CASES, in_game, in_model  # noqa: E402
+from game_cases import CASES, ScriptedReels, in_game, in_model  # noqa: E402
 from masterdata import MasterData  # noqa: E402
 from replay import gold_won  # noqa: E402
 
@@ -97,21 +97,12 @@ class Data:
         return [self.enemy] * self._waves[index] if index < len(self._waves) else []
 
 
-class FixedReels(Reels):
-    def __init__(self, windows):
-        super().__init__(random.Random(0))
-        self.windows = list(windows)
-
-    def spin(self):
-        return self.windows.pop(0)
-
-
 class Turns(unittest.TestCase):
     def battle(self, windows, waves, enemy, player=None):
         player = player or Player([0, 1, 2, 3])
         player.cleared.add((0, 0))
         b = Battle(random.Random(0), Data(waves, enemy), 0, 0, player)
-        b.reels = FixedReels(windows)
+        b.reels = ScriptedReels(windows)
         return b, b.play()
 
     def test_line_hits_every_enemy_and_a_single_symbol_the_leftmost(self):
