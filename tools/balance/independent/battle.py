@@ -11,8 +11,8 @@ DRAW_BOUNDS = (3808, 5712, 6664, 8092, 9520)
 LINES = ((0, 0, 0), (0, 1, 2), (1, 1, 1), (2, 2, 2), (2, 1, 0))
 # Companion ability that raises each kind: magic for the attacks, then healing, gold.
 ABILITY_OF_KIND = (3, 3, 3, 2, 1)
-# A battle that has not ended after this many spins is given up (it never happens on
-# shipped data; it keeps a broken variant from hanging a run).
+# A battle that has not ended after this many spins is lost (it never happens on shipped
+# data; it keeps a broken variant from hanging a run).
 SPIN_LIMIT = 5000
 
 
@@ -66,12 +66,10 @@ class Outcome:
         self.cleared = False
         self.defeats = 0
         self.continues = 0
-        self.free_retries = 0
         self.gold = 0
         self.spins = 0
         self.fevers = 0
         self.waves = 0
-        self.timed_out = False
 
 
 class Battle:
@@ -178,13 +176,11 @@ class Battle:
     def fall(self):
         """The party fell: the first stage's free retry, a continue, or the end."""
         self.out.defeats += 1
-        if self.player.tutorial_retry:
-            self.out.free_retries += 1
-        elif self.player.wants_continue(self.out.waves >= self.max_wave):
+        if not self.player.tutorial_retry:
+            if not self.player.wants_continue(self.out.waves >= self.max_wave):
+                return False
             self.player.jewels -= 1
             self.out.continues += 1
-        else:
-            return False
         self.hp = self.hp_max
         self.reels.reset()
         return True
@@ -211,5 +207,4 @@ class Battle:
             else:
                 self.next_wave()
                 self.reels.restart()
-        self.out.timed_out = True
         return self.out

@@ -43,7 +43,7 @@ def read_battles(folder, policy):
                      "level": int(r["level"]) - 1, "symbols": [int(r[c]) - 1 for c in SYMBOL_COLUMNS],
                      "party": {t: int(r[c]) for c, t in COMPANION_COLUMNS}, "jewels": int(r["jewels"]),
                      "won": r["cleared"] == "1" and r["defeats"] == "0", "cleared": r["cleared"] == "1",
-                     "spins": int(r["spins"]), "fevers": int(r["fevers"]),
+                     "spins": int(r["spins"]), "fevers": int(r["fevers"]), "continues": int(r["continues"]),
                      "gold_known": gold_won(r, after) is not None,
                      "gold": gold_won(r, after) if r["cleared"] == "1" else None})
     return jobs
@@ -64,7 +64,7 @@ def play_chunk(task):
             player.cleared.add((0, 0))
         out = Battle(rng, data, job["area"], job["stage"], player).play()
         results.append((out.cleared and out.defeats == 0, out.cleared, out.spins, out.fevers,
-                        out.gold if out.cleared else None))
+                        out.continues, out.gold if out.cleared else None))
     return results
 
 
@@ -78,7 +78,7 @@ def replay(folder, policy, resources, seed, pool, times=1, chunk=500):
 
 def replay_table(jobs, mine):
     per_area = defaultdict(lambda: defaultdict(list))
-    for job, (won, cleared, spins, fevers, gold) in zip(jobs, mine):
+    for job, (won, cleared, spins, fevers, continues, gold) in zip(jobs, mine):
         a = per_area[job["area"]]
         a["sim_won"].append(job["won"])
         a["won"].append(won)
@@ -88,6 +88,8 @@ def replay_table(jobs, mine):
         a["spins"].append(spins)
         a["sim_fevers"].append(job["fevers"])
         a["fevers"].append(fevers)
+        a["sim_continues"].append(job["continues"])
+        a["continues"].append(continues)
         if job["gold"] is not None:
             a["sim_gold"].append(job["gold"])
         # Gold is compared over the same battles on both sides: not the first (the tutorial's
@@ -97,8 +99,8 @@ def replay_table(jobs, mine):
     lines = ["Every battle of the run played again here from its recorded state (%d plays)." % len(jobs), "",
              "| area | battles | won without a fall % simulator | model | difference | cleared % simulator "
              "| model | spins a battle simulator | model | fevers a hundred battles simulator | model "
-             "| gold a clear, model / simulator |",
-             "|---|---|---|---|---|---|---|---|---|---|---|---|"]
+             "| continues a hundred battles simulator | model | gold a clear, model / simulator |",
+             "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"]
     everything = defaultdict(list)
     for area in sorted(per_area):
         a = per_area[area]
@@ -112,7 +114,8 @@ def replay_table(jobs, mine):
 def row_of(name, a):
     mean = statistics.mean
     ratio = mean(a["gold"]) / mean(a["sim_gold"]) if a["gold"] and a["sim_gold"] else float("nan")
-    return "| %s | %d | %.1f | %.1f | %+.1f | %.1f | %.1f | %.2f | %.2f | %.1f | %.1f | %.3f |" % (
+    return "| %s | %d | %.1f | %.1f | %+.1f | %.1f | %.1f | %.2f | %.2f | %.1f | %.1f | %.1f | %.1f | %.3f |" % (
         name, len(a["won"]), 100 * mean(a["sim_won"]), 100 * mean(a["won"]),
         100 * (mean(a["won"]) - mean(a["sim_won"])), 100 * mean(a["sim_cleared"]), 100 * mean(a["cleared"]),
-        mean(a["sim_spins"]), mean(a["spins"]), 100 * mean(a["sim_fevers"]), 100 * mean(a["fevers"]), ratio)
+        mean(a["sim_spins"]), mean(a["spins"]), 100 * mean(a["sim_fevers"]), 100 * mean(a["fevers"]),
+        100 * mean(a["sim_continues"]), 100 * mean(a["continues"]), ratio)
