@@ -132,10 +132,11 @@ def compare_table(sim, mine):
         noise = 2 * math.sqrt(p1 * (1 - p1) / n1 + p2 * (1 - p2) / n2)
         stage_diffs = [(mine.stage_rate(i) - sim.stage_rate(i), i) for i in range(a * STAGES, (a + 1) * STAGES)
                        if mine.stage_rate(i) is not None and sim.stage_rate(i) is not None]
-        worst = max(stage_diffs, key=lambda d: abs(d[0]))
-        lines.append("| %d | %.1f | %.1f | %+.1f | %.1f | %+.0f (%d-%d) | %s | %s |" % (
-            a, 100 * p1, 100 * p2, 100 * (p2 - p1), 100 * noise, 100 * worst[0],
-            a + 1, worst[1] % STAGES + 1, median_of(sim.area_battles[a]), median_of(mine.area_battles[a])))
+        worst = max(stage_diffs, key=lambda d: abs(d[0])) if stage_diffs else None
+        lines.append("| %d | %.1f | %.1f | %+.1f | %.1f | %s | %s | %s |" % (
+            a, 100 * p1, 100 * p2, 100 * (p2 - p1), 100 * noise,
+            "%+.0f (%d-%d)" % (100 * worst[0], a + 1, worst[1] % STAGES + 1) if worst else "-",
+            median_of(sim.area_battles[a]), median_of(mine.area_battles[a])))
     lines += ["", "Finer figures: spins a first try, fevers a thousand spins (first tries), and the "
               "means at each area's clear of the weak-attack level and the player level.", "",
               "| area | spins simulator | model | fevers simulator | model "
