@@ -4,9 +4,9 @@
 
 #include "battle/MainScene.h"
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "data/TutorialProgress.h"
 #include "kit/ZelkTransaction.h"
-#include "shell/GameController.h"
 
 namespace {
 
@@ -20,11 +20,10 @@ int32_t ClearReward::bonusExp(int stageExp, int percent) {
 }
 
 ClearReward ClearReward::store(int area, int stage, int64_t gold) {
-    GameController* game = GameController::sharedInstance();
     ClearReward reward;
     reward.gold = gold;
     reward.exp = bonusExp(GameModel::getStageDataExp(area, stage),
-                          game->abilityPercent(GameModel::getPartyLevel(kExpAbility)));
+                          Progression::abilityPercent(GameModel::getPartyLevel(kExpAbility)));
 
     ZelkTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen()) {
@@ -38,7 +37,7 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
     int64_t level = GameModel::getPPValue("Level");
     int64_t exp = GameModel::getPPValue("Exp") + reward.exp;
     while (true) {
-        const int64_t threshold = game->pointNextLevelExp(level + 1);
+        const int64_t threshold = Progression::pointNextLevelExp(level + 1);
         if (threshold <= 0 || exp < threshold)
             break;
         ++level;

@@ -12,6 +12,7 @@
 #include "data/EnemyData.h"
 #include "data/GameModel.h"
 #include "data/PartyData.h"
+#include "data/Progression.h"
 #include "data/WaveData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -31,6 +32,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/PlatformServices.h"
 #include "kit/ZelkAlertView.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
@@ -80,7 +82,7 @@ MainScene::~MainScene() {
 bool MainScene::init(int area, int stage) {
     if (!engine::Layer::init())
         return false;
-    GameController::sharedInstance()->trackPageView("MainScene");
+    PlatformServices::trackPageView("MainScene");
     isEndless_ = false;
     currentWave_ = 0;
     atackJudgeCnt_ = 0;
@@ -150,8 +152,8 @@ void MainScene::addField() {
         menu->addChild(pause);
         addChild(menu, kPauseMenuZOrder, kPauseMenuTag);
     }
-    const auto hitPoints = static_cast<float>(
-        GameController::sharedInstance()->pointHp(GameModel::getPPValue("Level") + 1));
+    const auto hitPoints =
+        static_cast<float>(Progression::pointHp(GameModel::getPPValue("Level") + 1));
     if (LabelOnMeter* meter = LabelOnMeter::create(kMeterVerParty, hitPoints, hitPoints)) {
         meter->setPosition(window.width * 0.5f, 250);
         addChild(meter, kFieldZOrder, kPartyMeterTag);

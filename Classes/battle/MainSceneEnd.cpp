@@ -18,6 +18,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseLayer.h"
 #include "shell/GameController.h"
@@ -104,7 +105,7 @@ void MainScene::continueGame() {
             LocalizedString("ALERT_GAME_CONTINUE_SHORT_JEWEL", ""), alertTypeOkCancel);
         return;
     }
-    GameController::sharedInstance()->trackEvent("useJewel", "continueGame", "continueGame");
+    PlatformServices::trackEvent("useJewel", "continueGame", "continueGame");
     setBattleTouchEnabled(true);
     GameModel::addPPValue("Jewel", -1);
     resumeAfterDefeat();
@@ -144,8 +145,8 @@ void MainScene::suggestReplay() {
 
 void MainScene::endGame() {
     if (isEndless_) {
-        GameController::sharedInstance()->postScore(
-            currentWave_, GameConfig::instance().getString("leaderboardEndlessId"));
+        PlatformServices::postScore(currentWave_,
+                                    GameConfig::instance().getString("leaderboardEndlessId"));
     }
     engine::Director::instance().replaceScene(MenuScene::scene());
 }

@@ -8,6 +8,7 @@
 #include "menu/SettingBtn.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
+#include "shell/ServerClient.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr float kLabelWidth = 240;
 constexpr float kIconMaxHeight = 34;
 
 engine::Sprite* iconFor(const std::string& appName) {
-    std::string path = GameController::appToAppIconPath(appName);
+    std::string path = ServerClient::appToAppIconPath(appName);
     std::error_code error;
     if (!path.empty() && std::filesystem::exists(path, error))
         if (engine::Sprite* icon = engine::Sprite::create(path))

@@ -7,6 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/PartyBtn.h"
 #include "shell/GameController.h"
@@ -107,8 +108,8 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
             return;
         }
-        GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
-                                                     "partyLevelUp use " + std::to_string(price));
+        PlatformServices::trackEvent("useJewel", "partyLevelUp",
+                                     "partyLevelUp use " + std::to_string(price));
         announceLevelUp("PARTY_LEVELUP");
     } else {
         return;

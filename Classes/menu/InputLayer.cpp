@@ -15,6 +15,7 @@
 #include "menu/SettingTeasureLayer.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
+#include "shell/ServerClient.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void InputLayer::sendId(engine::Ref*) {
     }
     sending_ = true;
     setButtonsEnabled(false);
-    GameController::sharedInstance()->requestSendIdResult(id.c_str());
+    ServerClient::instance()->requestSendIdResult(id.c_str());
 }
 
 void InputLayer::setButtonsEnabled(bool enabled) {

@@ -6,13 +6,13 @@
 #include "battle/Player.h"
 #include "battle/StatusMeter.h"
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "menu/HeartRules.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -59,8 +59,7 @@ void PlayerStateBox::refresh() {
                             0.9f, {w * 0.13f, h * 0.15f}, kLevelTag, false);
     ScaleLabelBMFont::addTo(this, "EXP", "LevelUp.fnt", 20, 0.7f, {w * 0.29f, h * 0.7f},
                             kExpCaptionTag, false);
-    float nextLevelExp =
-        static_cast<float>(GameController::sharedInstance()->pointNextLevelExp(level + 1));
+    float nextLevelExp = static_cast<float>(Progression::pointNextLevelExp(level + 1));
     if (StatusMeter* exp = StatusMeter::create(kMeterVerExp, nextLevelExp,
                                                static_cast<float>(GameModel::getPPValue("Exp")))) {
         exp->setPosition(w * 0.5f, h * 0.7f);

@@ -15,6 +15,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
+#include "kit/TextUtilities.h"
 #include "menu/AppToAppBtn.h"
 #include "menu/InputLayer.h"
 #include "menu/MenuEx.h"
@@ -24,6 +26,7 @@
 #include "menu/SettingBtn.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
+#include "shell/ServerClient.h"
 
 namespace {
 
@@ -171,7 +174,7 @@ void SettingTeasureLayer::pressPushPresentBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
     removeList();
     setControll(false);
-    GameController::sharedInstance()->requestPushPresentGet();
+    ServerClient::instance()->requestPushPresentGet();
 }
 
 void SettingTeasureLayer::pushPresentGet(bool gettable) {
@@ -200,7 +203,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     if (!button->getIsInstalled()) {
         playEffect("System_BtnPush.wav");
         engine::String* appId = GameModel::getAppId(name);
-        GameController::sharedInstance()->openAppStore(appId ? appId->getString() : "");
+        PlatformServices::openAppStore(appId ? appId->getString() : "");
         return;
     }
     playEffect("System_Alert.wav");
@@ -214,7 +217,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     }
     refreshMenu();
     removeList();
-    GameController::sharedInstance()->trackEvent("appToApp", "appToApp", name);
+    PlatformServices::trackEvent("appToApp", "appToApp", name);
     setControll(false);
     showAlert(text("MENU_RECCOMEND_ZRAPP_DL_ALERT_PREFIX") + std::to_string(jewels) +
               text("MENU_RECCOMEND_ZRAPP_DL_ALERT_SUFIX"));
@@ -222,10 +225,9 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
 
 void SettingTeasureLayer::pressInvitationIdPostBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
-    GameController* controller = GameController::sharedInstance();
-    std::string link = GameConfig::instance().getString("gameWebUrl") +
-                       "?la=" + controller->getCurrentLanguageStr();
-    controller->postSNS(text("POST_SNS_STRING") + storedUserId(), link);
+    std::string link =
+        GameConfig::instance().getString("gameWebUrl") + "?la=" + TextUtilities::webLanguageCode();
+    PlatformServices::share(text("POST_SNS_STRING") + storedUserId(), link);
 }
 
 void SettingTeasureLayer::pressInvitationIdInputBtn(engine::Ref*) {
@@ -244,7 +246,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
         return;
     playEffect("System_BtnPush.wav");
     pressPresentId_ = button->getPresentId();
-    GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
+    ServerClient::instance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
     engine::logDebug("%s", pressPresentId_.c_str());

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/SlotLevelUpBtn.h"
 #include "shell/GameController.h"
@@ -49,7 +50,7 @@ void SlotLayer::onEnterTransitionDidFinish() {
         return;
     }
     if (!progress.atSlotLevelUp()) {
-        GameController::sharedInstance()->showInterstitial(false);
+        PlatformServices::showInterstitial(false);
         return;
     }
     setControll(false);

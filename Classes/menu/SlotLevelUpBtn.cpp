@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "engine/render/Sprite.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "slot/SlotMark.h"
 
 namespace {
@@ -68,18 +68,17 @@ int64_t SlotLevelUpBtn::getPrice() const {
     if (!key)
         return 0;
     int64_t next = int64_t{getLevel()} + 1;
-    GameController* controller = GameController::sharedInstance();
     switch (slotMarkNum_) {
         case slotMarkWeakAtack:
-            return controller->goldWeakAtack(next);
+            return Progression::goldWeakAtack(next);
         case slotMarkNormalAtack:
-            return controller->goldNormalAtack(next);
+            return Progression::goldNormalAtack(next);
         case slotMarkStrongAtack:
-            return controller->goldStrongAtack(next);
+            return Progression::goldStrongAtack(next);
         case slotMarkHpCure:
-            return controller->goldHpCure(next);
+            return Progression::goldHpCure(next);
         case slotMarkGetGold:
-            return controller->goldGetGold(next);
+            return Progression::goldGetGold(next);
         case slotMarkSeven:
             break;
     }

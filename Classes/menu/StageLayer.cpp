@@ -10,6 +10,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "kit/PlatformServices.h"
 #include "menu/HeartRules.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
@@ -124,7 +125,7 @@ void StageLayer::recoverHeart() {
                               LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
         return;
     }
-    controller->trackEvent("useJewel", "recoverHeart", "recoverHeart");
+    PlatformServices::trackEvent("useJewel", "recoverHeart", "recoverHeart");
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
     controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
                           LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);
