@@ -153,7 +153,7 @@ void MainScene::addField() {
         addChild(menu, kPauseMenuZOrder, kPauseMenuTag);
     }
     const auto hitPoints =
-        static_cast<float>(Progression::pointHp(GameModel::getPPValue("Level") + 1));
+        static_cast<float>(Progression::pointHp(GameModel::getPPValue(PlayerKeys::kLevel) + 1));
     if (LabelOnMeter* meter = LabelOnMeter::create(kMeterVerParty, hitPoints, hitPoints)) {
         meter->setPosition(window.width * 0.5f, 250);
         addChild(meter, kFieldZOrder, kPartyMeterTag);
@@ -166,7 +166,7 @@ void MainScene::addField() {
 
 void MainScene::addParty() {
     const engine::Size window = engine::Director::instance().getWinSize();
-    const auto colour = static_cast<int>(GameModel::getPPValue("PlayerColor"));
+    const auto colour = static_cast<int>(GameModel::getPPValue(PlayerKeys::kPlayerColor));
     if (Player* hero = Player::create(colour, playerDirectionBack, false)) {
         hero->setPosition(window.width * 0.5f, window.height * kFigureY);
         addChild(hero, kFigureZOrder, kPlayerTag);

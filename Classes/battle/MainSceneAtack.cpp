@@ -33,8 +33,6 @@ constexpr float kDefeatDelay = 0.8f;
 // When an effect cannot be made at all, its end call-back still comes this much later.
 constexpr float kMissingEffectTime = 0.01f;
 
-constexpr const char* kLevelKeys[] = {"WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel",
-                                      "HPCureLevel", "GetGoldLevel"};
 // The party ability that raises each kind: attack, attack, attack, healing, gold.
 constexpr int kAbilityOfKind[] = {3, 3, 3, 2, 1};
 constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectSingleWind,
@@ -99,7 +97,7 @@ int64_t MainScene::actionAmount(int count, int alignCnt, int64_t base, int perce
 }
 
 int64_t MainScene::amountOfKind(int kind, int count) const {
-    const int64_t level = GameModel::getPPValue(kLevelKeys[kind]) + 1;
+    const int64_t level = GameModel::getPPValue(PlayerKeys::kSymbolLevels[kind]) + 1;
     int64_t base = 0;
     switch (kind) {
         case slotMarkWeakAtack:

@@ -71,7 +71,7 @@ void MainScene::gameOver() {
         game->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
                         LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
     } else {
-        const long long jewels = static_cast<long long>(GameModel::getPPValue("Jewel"));
+        const long long jewels = static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel));
         const std::string text =
             engine::String::createWithFormat(
                 "%s\n%s %lld %s ", LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
@@ -99,7 +99,7 @@ void MainScene::giveUp() {
 }
 
 void MainScene::continueGame() {
-    if (GameModel::getPPValue("Jewel") < 1) {
+    if (GameModel::getPPValue(PlayerKeys::kJewel) < 1) {
         GameController::sharedInstance()->showAlert(
             alertCallback(&MainScene::buyJewel), alertCallback(&MainScene::gameOver), this,
             LocalizedString("ALERT_GAME_CONTINUE_SHORT_JEWEL", ""), alertTypeOkCancel);
@@ -107,7 +107,7 @@ void MainScene::continueGame() {
     }
     PlatformServices::trackEvent("useJewel", "continueGame", "continueGame");
     setBattleTouchEnabled(true);
-    GameModel::addPPValue("Jewel", -1);
+    GameModel::addPPValue(PlayerKeys::kJewel, -1);
     resumeAfterDefeat();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameModel.h"
+#include "data/PlayerKey.h"
 #include "data/PlayerParameterManager.h"
 #include "data/StorePurchase.h"
 #include "data/StorePurchaseManager.h"
@@ -65,7 +66,8 @@ PurchaseBook::Settlement PurchaseBook::settle(bool succeeded, const std::string&
                                               {text(state), text(*open)});
     if (written && succeeded && jewels > 0)
         written = manager->sqlExecWithValues(
-            "update PlayerParameter set value = value + ? where name = 'Jewel'", {text(jewels)});
+            "update PlayerParameter set value = value + ? where name = ?",
+            {text(jewels), PlayerKeys::kJewel.name()});
     if (!written || !transaction.commit()) {
         engine::log("PurchaseBook: the result for %s could not be stored; it stays open",
                     productId.c_str());

@@ -92,9 +92,9 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
-        if (!button->levelUp(
-                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}},
-                TutorialStep::partyLevelUp)) {
+        if (!button->levelUp({{PlayerKeys::kJewel, kTutorialJewel - price + kTutorialJewels},
+                              {PlayerKeys::kGold, kTutorialGold}},
+                             TutorialStep::partyLevelUp)) {
             levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
             return;
         }
@@ -103,8 +103,8 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         if (MenuScene* menuScene = MenuScene::running())
             menuScene->showGift(-kTutorialGold, -kTutorialJewels);
         return;
-    } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
-        if (!button->levelUp({{"Jewel", -price}})) {
+    } else if (canPay(PlayerKeys::kJewel, price, "PARTY_LEVELUP_SHORT_JEWEL")) {
+        if (!button->levelUp({{PlayerKeys::kJewel, -price}})) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
             return;
         }

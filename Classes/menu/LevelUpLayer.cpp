@@ -66,7 +66,7 @@ void LevelUpLayer::tutorialStep(const char* textKey, AlertCallback next) {
                                                 alertTypeOk);
 }
 
-bool LevelUpLayer::canPay(const char* key, int64_t price, const char* shortKey) {
+bool LevelUpLayer::canPay(PlayerKey key, int64_t price, const char* shortKey) {
     if (GameModel::getPPValue(key) >= price)
         return true;
     setControll(false);

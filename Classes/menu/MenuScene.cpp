@@ -216,7 +216,7 @@ bool MenuScene::gameStart() {
     if (!box)
         return false;
     box->heartNumCal();
-    if (GameModel::getPPValue("Heart") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kHeart) == 0)
         return false;
     engine::AudioEngine::instance().playEffect("System_GameStart.wav");
     if (!box->consumHeart())
@@ -272,8 +272,8 @@ bool MenuScene::touchBegan(engine::Touch* touch) {
     if (!box || !box->touchChcek(touch->getLocation()))
         return false;
     if (++touchCnt_ >= kTouchesPerColor) {
-        int64_t color = GameModel::getPPValue("PlayerColor") + 1;
-        GameModel::setPPValue("PlayerColor", color >= kPlayerColors ? 0 : color);
+        int64_t color = GameModel::getPPValue(PlayerKeys::kPlayerColor) + 1;
+        GameModel::setPPValue(PlayerKeys::kPlayerColor, color >= kPlayerColors ? 0 : color);
         stateUpdate();
         touchCnt_ = 0;
     }

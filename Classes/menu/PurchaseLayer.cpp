@@ -183,7 +183,8 @@ void PurchaseLayer::addBalance() {
 
 void PurchaseLayer::showBalance() {
     if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kBalanceTag)))
-        label->setString(std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))));
+        label->setString(
+            std::to_string(static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel))));
 }
 
 // "You got 5 jewels. You now have 6.", with the count's singular as the continue question has.
@@ -193,7 +194,7 @@ std::string PurchaseLayer::creditedText(int jewels) {
            LocalizedString(jewels == 1 ? "PURCHASE_CREDITED_SUF_ONE" : "PURCHASE_CREDITED_SUF",
                            "") +
            "\n" + LocalizedString("PURCHASE_BALANCE_PRE", "") +
-           std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))) +
+           std::to_string(static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel))) +
            LocalizedString("PURCHASE_BALANCE_SUF", "");
 }
 

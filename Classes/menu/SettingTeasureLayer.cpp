@@ -72,7 +72,7 @@ void SettingTeasureLayer::installBtn() {
     removeList();
     engine::Array* apps = GameModel::getAppToApps();
     engine::Array* presents = GameModel::getPresents();
-    int64_t pushPresent = GameModel::getPPValue("PushPresent");
+    int64_t pushPresent = GameModel::getPPValue(PlayerKeys::kPushPresent);
     engine::Sprite* probe = engine::Sprite::create(SettingBtn::kPicture);
     float rowHeight = probe ? probe->getContentSize().height : 0;
     size_t rows = (pushPresent != 0 ? 1 : 0) + apps->count() + presents->count() + 2;
@@ -118,7 +118,7 @@ void SettingTeasureLayer::installBtn() {
     items.push_back(SettingBtn::create(
         this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdPostBtn),
         text("INVITATION_ID_LBL") + ": " + shownUserId(), nullptr));
-    if (GameModel::getPPValue("Invitation") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kInvitation) == 0)
         items.push_back(SettingBtn::create(
             this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdInputBtn),
             text("INVITATION_ID_INPUT_BTN"), nullptr));

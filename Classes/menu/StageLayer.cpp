@@ -120,7 +120,7 @@ void StageLayer::gameStart(engine::Node* node) {
 
 void StageLayer::recoverHeart() {
     GameController* controller = GameController::sharedInstance();
-    if (GameModel::getPPValue("Jewel") < kRefillPrice) {
+    if (GameModel::getPPValue(PlayerKeys::kJewel) < kRefillPrice) {
         controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
                               LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
         return;
@@ -130,7 +130,7 @@ void StageLayer::recoverHeart() {
     controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
                           LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);
     HeartRules::refill();
-    GameModel::addPPValue("Jewel", -kRefillPrice);
+    GameModel::addPPValue(PlayerKeys::kJewel, -kRefillPrice);
     if (MenuScene* menu = MenuScene::running())
         menu->stateUpdate();
 }

@@ -35,8 +35,8 @@ void DataStartUp::run() {
     // a start that comes here first, and costs one empty transaction otherwise.
     GameModel::importMasterData();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue("BGM")));
-    audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue("SE")));
+    audio.setBackgroundMusicVolume(static_cast<float>(GameModel::getPPValue(PlayerKeys::kMusic)));
+    audio.setEffectsVolume(static_cast<float>(GameModel::getPPValue(PlayerKeys::kSoundEffects)));
     ServerClient::instance()->requestAddUser();
     for (const char* music : kMusic)
         audio.preloadBackgroundMusic(music);

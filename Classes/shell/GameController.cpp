@@ -46,7 +46,7 @@ void GameController::setPurchaseLayer(PurchaseLayer* layer) {
 }
 
 void GameController::setAppBGTime() {
-    GameModel::setPPValue("AppBGTime", engine::Clock::now());
+    GameModel::setPPValue(PlayerKeys::kAppBackgroundTime, engine::Clock::now());
 }
 
 engine::Node* GameController::getRunningScene() {

@@ -268,10 +268,10 @@ void ServerClient::responsePushPresentCheck(engine::HttpClient*, engine::HttpRes
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
         engine::logDebug("gettable");
-        GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
+        GameModel::setPPValue(PlayerKeys::kPushPresent, std::max(0, present->getInt("num")));
     } else {
         engine::logDebug("not gettable");
-        GameModel::setPPValue("PushPresent", 0);
+        GameModel::setPPValue(PlayerKeys::kPushPresent, 0);
     }
 }
 
@@ -422,7 +422,8 @@ void ServerClient::retryClaims() {
 
 void ServerClient::requestPushPresentGet() {
     // Recorded with the amount announced now; a claim already open keeps its own.
-    if (!ClaimBook::open(ClaimBook::kPushPresent, "", GameModel::getPPValue("PushPresent"))) {
+    if (!ClaimBook::open(ClaimBook::kPushPresent, "",
+                         GameModel::getPPValue(PlayerKeys::kPushPresent))) {
         saveFailed(SettingTeasureLayer::running(), "the present claim",
                    alertCallback(&SettingTeasureLayer::installBtn));
         return;

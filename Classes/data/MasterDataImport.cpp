@@ -1,3 +1,5 @@
+#include "data/MasterDataImport.h"
+
 #include "data/AppToAppManager.h"
 #include "data/AreaData.h"
 #include "data/AreaDataManager.h"
@@ -83,7 +85,7 @@ bool importTable(const ZelkTransaction& transaction, const char* table, const ch
     Manager* manager = Manager::create();
     if (!isEmpty(manager, table))
         return true;
-    engine::Array* lines = GameModel::createArrayFromCsv(fileName);
+    engine::Array* lines = MasterDataImport::createArrayFromCsv(fileName);
     // One record serves every line; each save inserts a new row.
     Record* record = Record::create();
     bool stored = false;
@@ -132,7 +134,7 @@ bool storeStartUpData(const ZelkTransaction& transaction) {
 
 }  // namespace
 
-bool GameModel::checkDatabase() {
+bool MasterDataImport::checkDatabase() {
     // A file that cannot be opened at all has had its one line from the check.
     if (!ZelkDatabase::checkIntegrity(databasePath()) &&
         !ZelkDatabase::connectionFor(databasePath()))
@@ -140,13 +142,13 @@ bool GameModel::checkDatabase() {
     return importMasterData();
 }
 
-bool GameModel::importMasterData() {
+bool MasterDataImport::importMasterData() {
     if (!ZelkDatabase::connectionFor(databasePath())) {
         engine::log("GameModel: %s cannot be opened; nothing can be stored",
                     databasePath().c_str());
         return false;
     }
-    ZelkTransaction transaction(kDatabaseFileName);
+    ZelkTransaction transaction(GameModel::kDatabaseFileName);
     if (transaction.isOpen() && storeStartUpData(transaction) && transaction.commit())
         return true;
     const std::string why = transaction.error().empty() ? "" : " (" + transaction.error() + ")";
@@ -155,18 +157,18 @@ bool GameModel::importMasterData() {
     return false;
 }
 
-engine::Array* GameModel::createArrayFromCsv(const std::string& fileName) {
+engine::Array* MasterDataImport::createArrayFromCsv(const std::string& fileName) {
     return createArrayFromCsvText(engine::FileUtils::instance().getStringFromFile(fileName));
 }
 
-engine::Array* GameModel::createArrayFromCsvText(const std::string& text) {
+engine::Array* MasterDataImport::createArrayFromCsvText(const std::string& text) {
     engine::Array* lines = engine::Array::create();
     for (engine::Ref* line : *split(text, '\n'))
         lines->addObject(split(static_cast<engine::String*>(line)->getString(), ','));
     return lines;
 }
 
-engine::Array* GameModel::split(const std::string& text, char separator) {
+engine::Array* MasterDataImport::split(const std::string& text, char separator) {
     engine::Array* pieces = engine::Array::create();
     size_t start = 0;
     for (size_t found = text.find(separator); found != std::string::npos;
