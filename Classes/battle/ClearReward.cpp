@@ -6,7 +6,7 @@
 #include "data/GameModel.h"
 #include "data/Progression.h"
 #include "data/TutorialProgress.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
     reward.exp = bonusExp(GameModel::getStageDataExp(area, stage),
                           Progression::abilityPercent(GameModel::getPartyLevel(kExpAbility)));
 
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen()) {
         reward.level = GameModel::getPPValue(PlayerKeys::kLevel);
         return reward;

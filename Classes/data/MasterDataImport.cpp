@@ -18,8 +18,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkDatabase.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseConnections.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool isEmpty(ZelkBaseManager* manager, const char* table) {
 // Field 0 of a line is the author's label; a line needs every field up to the last one read.
 // False once SQLite has given up the transaction (a full disk): the rest would autocommit.
 template <typename Manager, typename Record>
-bool importTable(const ZelkTransaction& transaction, const char* table, const char* fileName,
+bool importTable(const DatabaseTransaction& transaction, const char* table, const char* fileName,
                  size_t fieldsPerLine, void (*fill)(Record*, engine::Array*)) {
     Manager* manager = Manager::create();
     if (!isEmpty(manager, table))
@@ -117,9 +117,9 @@ std::string databasePath() {
     return engine::FileUtils::instance().getWritablePath() + GameModel::kDatabaseFileName;
 }
 
-bool storeStartUpData(const ZelkTransaction& transaction) {
+bool storeStartUpData(const DatabaseTransaction& transaction) {
     // A commit that writes the file's format number proves the file writable at each start.
-    if (!ZelkDatabase::setFormatVersion(databasePath(), GameModel::kDatabaseFormatVersion))
+    if (!DatabaseConnections::setFormatVersion(databasePath(), GameModel::kDatabaseFormatVersion))
         return false;
     makeTheOtherTables();
     return importTable<EnemyDataManager>(transaction, "EnemyData", "EnemyData.csv", 7,
@@ -136,19 +136,19 @@ bool storeStartUpData(const ZelkTransaction& transaction) {
 
 bool MasterDataImport::checkDatabase() {
     // A file that cannot be opened at all has had its one line from the check.
-    if (!ZelkDatabase::checkIntegrity(databasePath()) &&
-        !ZelkDatabase::connectionFor(databasePath()))
+    if (!DatabaseConnections::checkIntegrity(databasePath()) &&
+        !DatabaseConnections::connectionFor(databasePath()))
         return false;
     return importMasterData();
 }
 
 bool MasterDataImport::importMasterData() {
-    if (!ZelkDatabase::connectionFor(databasePath())) {
+    if (!DatabaseConnections::connectionFor(databasePath())) {
         engine::log("GameModel: %s cannot be opened; nothing can be stored",
                     databasePath().c_str());
         return false;
     }
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (transaction.isOpen() && storeStartUpData(transaction) && transaction.commit())
         return true;
     const std::string why = transaction.error().empty() ? "" : " (" + transaction.error() + ")";

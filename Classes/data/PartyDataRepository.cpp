@@ -6,7 +6,7 @@
 #include "data/LastMatch.h"
 #include "data/PartyData.h"
 #include "data/PartyDataManager.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool PartyDataRepository::setLevel(int type, int level, const PlayerChanges& cha
     PartyData* row = lastMatch(manager, typePattern(type));
     if (!row)
         return false;
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen() || !PlayerParameterRepository::addWithinTransaction(changes))
         return false;
     if (!manager->sqlExecWithValues("UPDATE PartyData SET level = ? WHERE id = ?",

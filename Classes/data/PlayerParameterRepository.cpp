@@ -5,7 +5,7 @@
 #include "data/PlayerParameterManager.h"
 #include "data/PlayerPrameter.h"
 #include "engine/base/String.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void PlayerParameterRepository::addToValue(const std::string& name, int64_t delt
 
 bool PlayerParameterRepository::addAll(const PlayerChanges& changes,
                                        std::optional<TutorialStep> step) {
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen() || !addWithinTransaction(changes))
         return false;
     if (step && !TutorialProgress::markDone(*step))

@@ -11,8 +11,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkTransaction.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ PurchaseBook::Settlement PurchaseBook::settle(bool succeeded, const std::string&
     // Made before the scope, so creating a missing table is not part of the transaction.
     StorePurchaseManager::create();
     PlayerParameterManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen())
         return Settlement::NotStored;
     StorePurchaseManager* manager = StorePurchaseManager::create();

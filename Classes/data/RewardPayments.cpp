@@ -14,8 +14,8 @@
 #include "data/ServerClaimManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkTransaction.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::optional<int64_t> payInOneTransaction(const Payment& payment) {
     // Made before the scope, so a missing table is not created inside it.
     PlayerParameterManager::create();
     ServerClaimManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen())
         return std::nullopt;
     std::optional<int64_t> paid = payment(PlayerParameterManager::create());

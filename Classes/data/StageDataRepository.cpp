@@ -5,7 +5,7 @@
 #include "data/LastMatch.h"
 #include "data/StageData.h"
 #include "data/StageDataManager.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void StageDataRepository::setUnlocked(int area, int stage, bool flag) {
 }
 
 bool StageDataRepository::unlockFirstStage() {
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen())
         return false;
     AreaDataRepository::setUnlocked(0, true);

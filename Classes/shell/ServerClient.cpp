@@ -24,10 +24,10 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/TextUtilities.h"
 #include "kit/ZelkJSON.h"
 #include "kit/ZelkNetworking.h"
-#include "kit/ZelkTransaction.h"
 #include "menu/InputLayer.h"
 #include "menu/SettingTeasureLayer.h"
 #include "shell/GameController.h"
@@ -291,7 +291,7 @@ void ServerClient::responseAppToApp(engine::HttpClient*, engine::HttpResponse* r
     // One transaction for the whole list: a long one is stored at once, not row by row.
     AppToAppManager::create();
     PresentManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     storeApps(arrayMember(content, "app2apps"));
     storePresents(arrayMember(content, "presents"));
     if (transaction.isOpen() && !transaction.commit())
