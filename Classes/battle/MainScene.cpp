@@ -32,9 +32,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/Alerts.h"
 #include "kit/PlatformServices.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 #include "slot/SlotArea.h"
 #include "slot/SlotDrum.h"
@@ -370,8 +370,8 @@ bool MainScene::anyEnemyAlive() {
 
 void MainScene::tutorialAlert(const std::string& text) {
     setBattleTouchEnabled(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::tutorialAlertCallBack),
-                                                nullptr, this, text, alertTypeOk);
+    Alerts::show(alertCallback(&MainScene::tutorialAlertCallBack), nullptr, this, text,
+                 alertTypeOk);
 }
 
 void MainScene::tutorialAlertCallBack() {

@@ -7,10 +7,10 @@
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/Alerts.h"
 #include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/PartyBtn.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -58,9 +58,8 @@ void CharacterLayer::onEnterTransitionDidFinish() {
     if (MenuScene* menuScene = MenuScene::running())
         menuScene->tutorialPartyBtnEnabled(true);
     setControll(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&CharacterLayer::tutorialParty),
-                                                nullptr, this,
-                                                LocalizedString("TUTORIAL_PARTY", ""), alertTypeOk);
+    Alerts::show(alertCallback(&CharacterLayer::tutorialParty), nullptr, this,
+                 LocalizedString("TUTORIAL_PARTY", ""), alertTypeOk);
 }
 
 void CharacterLayer::tutorialParty() {
@@ -121,7 +120,6 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
 void CharacterLayer::tutorialEnd() {
     if (MenuScene* menuScene = MenuScene::running())
         menuScene->showGift(0, 0);
-    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
-                                                nullptr, this, LocalizedString("TUTORIAL_END", ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
+                 LocalizedString("TUTORIAL_END", ""), alertTypeOk);
 }

@@ -15,6 +15,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
 #include "kit/ZelkInAppPurchaseLauncher.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
 #include "kit/ZelkUtilityLauncher.h"
@@ -268,8 +269,8 @@ void PurchaseLayer::storeTimedOut() {
     if (game->getPurchaseLayer() == this)
         game->setPurchaseLayer(nullptr);
     engine::AudioEngine::instance().playEffect("System_Cancel.wav");
-    game->showAlert(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
-                    LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
+    Alerts::show(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
+                 LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
 }
 
 void PurchaseLayer::purchaseNotStored() {
@@ -302,8 +303,8 @@ void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool s
     }
     if (showAlert) {
         engine::AudioEngine::instance().playEffect(sound);
-        GameController::sharedInstance()->showAlert(alertCallback(&PurchaseLayer::alertCallBack),
-                                                    nullptr, this, message, alertTypeOk);
+        Alerts::show(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this, message,
+                     alertTypeOk);
     } else {
         setControl(true);
     }

@@ -14,6 +14,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "kit/Alerts.h"
 #include "kit/GameConfig.h"
 #include "kit/PlatformServices.h"
 #include "kit/TextUtilities.h"
@@ -161,8 +162,8 @@ void SettingTeasureLayer::removeList() {
 }
 
 void SettingTeasureLayer::showAlert(const std::string& message) {
-    GameController::sharedInstance()->showAlert(alertCallback(&SettingTeasureLayer::installBtn),
-                                                nullptr, this, message, alertTypeOk);
+    Alerts::show(alertCallback(&SettingTeasureLayer::installBtn), nullptr, this, message,
+                 alertTypeOk);
 }
 
 void SettingTeasureLayer::refreshMenu() {

@@ -5,10 +5,10 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
 #include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/SlotLevelUpBtn.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -54,9 +54,8 @@ void SlotLayer::onEnterTransitionDidFinish() {
         return;
     }
     setControll(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&SlotLayer::tutorialLevelUp), nullptr,
-                                                this, LocalizedString("TUTORIAL_SLOT_LEVEL", ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&SlotLayer::tutorialLevelUp), nullptr, this,
+                 LocalizedString("TUTORIAL_SLOT_LEVEL", ""), alertTypeOk);
 }
 
 void SlotLayer::tutorialLeadOn() {

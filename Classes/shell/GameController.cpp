@@ -5,8 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "kit/Alerts.h"
 #include "kit/ZelkAdLauncher.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
 #include "menu/JewelPack.h"
@@ -15,8 +15,6 @@
 namespace {
 
 GameController* sharedGameController = nullptr;
-
-constexpr int kAlertZOrder = 999;
 
 }  // namespace
 
@@ -58,22 +56,13 @@ engine::Node* GameController::getRunningScene() {
 
 void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCallback,
                                engine::Layer* parent, const std::string& text, alertType type) {
-    if (!parent)
-        return;
-    ZelkAlertView* alert = ZelkAlertView::create(okCallback, cancelCallback, parent, text, type);
-    if (!alert)
-        return;
-    engine::Size window = engine::Director::instance().getWinSize();
-    // The parent may have moved (a page sliding in): centre on the window, not on the parent.
-    alert->setPosition(
-        parent->convertToNodeSpace(engine::Point(window.width / 2, window.height / 2)));
-    parent->addChild(alert, kAlertZOrder);
-    alert->show();
+    Alerts::show(okCallback, cancelCallback, parent, text, type);
 }
 
 void GameController::showSaveFailedAlert(engine::Layer* parent, const std::string& what,
                                          AlertCallback okCallback) {
     engine::log("GameController: %s could not be saved", what.c_str());
     engine::AudioEngine::instance().playEffect("System_Cancel.wav");
-    showAlert(okCallback, nullptr, parent, LocalizedString("ALERT_SAVE_FAILED", ""), alertTypeOk);
+    Alerts::show(okCallback, nullptr, parent, LocalizedString("ALERT_SAVE_FAILED", ""),
+                 alertTypeOk);
 }
