@@ -6,9 +6,9 @@
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
 #include "menu/SettingBtn.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
-#include "shell/ServerClient.h"
 
 namespace {
 

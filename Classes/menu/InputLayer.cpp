@@ -14,8 +14,8 @@
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/SettingTeasureLayer.h"
+#include "service/ServerClient.h"
 #include "shell/LocalizedString.h"
-#include "shell/ServerClient.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
 #include "menu/WaitingIndicator.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
-#include "shell/ServerClient.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "menu/PresentGetBtn.h"
 #include "menu/ScrollViewEx.h"
 #include "menu/SettingBtn.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
-#include "shell/ServerClient.h"
 
 namespace {
 

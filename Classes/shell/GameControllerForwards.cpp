@@ -4,8 +4,8 @@
 #include "data/Progression.h"
 #include "kit/PlatformServices.h"
 #include "kit/TextUtilities.h"
-#include "shell/DataStartUp.h"
-#include "shell/ServerClient.h"
+#include "service/DataStartUp.h"
+#include "service/ServerClient.h"
 
 // Every member below hands its call to the service that does the work.
 

@@ -4,7 +4,7 @@
 #include "data/GameModel.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Image.h"
-#include "shell/ServerClient.h"
+#include "service/ServerClient.h"
 
 namespace {
 

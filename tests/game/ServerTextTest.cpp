@@ -4,8 +4,8 @@
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
 #include "kit/ZelkNetworking.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
-#include "shell/ServerClient.h"
 
 TEST(ServerText, UrlEncodeKeepsUnreservedBytesAndEncodesEveryOther) {
     const std::pair<std::string, std::string> cases[] = {

@@ -21,7 +21,7 @@
 #include "menu/InputLayer.h"
 #include "menu/PresentGetBtn.h"
 #include "menu/SettingTeasureLayer.h"
-#include "shell/ServerClient.h"
+#include "service/ServerClient.h"
 
 namespace {
 

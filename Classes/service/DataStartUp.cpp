@@ -1,9 +1,9 @@
-#include "shell/DataStartUp.h"
+#include "service/DataStartUp.h"
 
 #include "data/GameModel.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "shell/ServerClient.h"
+#include "service/ServerClient.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ServerClient.h"
+#include "service/ServerClient.h"
 
 #include <algorithm>
 #include <filesystem>
