@@ -218,7 +218,7 @@ void ServerClient::storeUserId(const std::string& userId) {
     if (userId.empty())
         return;
     if (!isValidUserId(userId)) {
-        engine::log("ServerClient: the server's user_id is not a valid id; kept the stored one");
+        engine::log("GameController: the server's user_id is not a valid id; kept the stored one");
         return;
     }
     engine::SettingsStore& settings = engine::SettingsStore::instance();
@@ -235,7 +235,7 @@ void ServerClient::requestAddUser() {
     // The player's identity may be in the damaged file kept aside: a new one would orphan it.
     if (settings.mayHaveLostValues()) {
         engine::log(
-            "ServerClient: no user id, and a damaged settings file was kept aside; "
+            "GameController: no user id, and a damaged settings file was kept aside; "
             "not registering a new player");
         return;
     }
@@ -372,7 +372,7 @@ bool ServerClient::sendClaim(const std::string& kind, const std::string& key) {
     // Counted before it goes out: a later refusal as "already received" then tells a lost
     // grant of this installation from a grant made to another send.
     if (!ClaimBook::noteSend(kind, key)) {
-        engine::log("ServerClient: the %s claim could not be counted; it is not sent",
+        engine::log("GameController: the %s claim could not be counted; it is not sent",
                     kind.c_str());
         return false;
     }
@@ -401,7 +401,7 @@ std::string ServerClient::claimAnswered(const std::string& kind, engine::HttpRes
 }
 
 void ServerClient::claimNotSent(const std::string& kind, const std::string& key) {
-    engine::log("ServerClient: offline, the %s claim was not sent", kind.c_str());
+    engine::log("GameController: offline, the %s claim was not sent", kind.c_str());
     SettingTeasureLayer* page = SettingTeasureLayer::running();
     if (!page)
         return;
@@ -417,7 +417,7 @@ void ServerClient::claimNotSent(const std::string& kind, const std::string& key)
 void ServerClient::retryClaims() {
     for (const ClaimBook::Claim& claim : ClaimBook::openClaims())
         if (sendClaim(claim.kind, claim.key))
-            engine::log("ServerClient: sent the %s claim again", claim.kind.c_str());
+            engine::log("GameController: sent the %s claim again", claim.kind.c_str());
 }
 
 void ServerClient::requestPushPresentGet() {
