@@ -54,11 +54,6 @@ engine::Node* GameController::getRunningScene() {
     return scene->getChildren().back();
 }
 
-void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCallback,
-                               engine::Layer* parent, const std::string& text, alertType type) {
-    Alerts::show(okCallback, cancelCallback, parent, text, type);
-}
-
 void GameController::showSaveFailedAlert(engine::Layer* parent, const std::string& what,
                                          AlertCallback okCallback) {
     engine::log("GameController: %s could not be saved", what.c_str());

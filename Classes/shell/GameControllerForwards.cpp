@@ -2,12 +2,18 @@
 
 #include "data/GameModel.h"
 #include "data/Progression.h"
+#include "kit/Alerts.h"
 #include "kit/PlatformServices.h"
 #include "kit/TextUtilities.h"
 #include "service/DataStartUp.h"
 #include "service/ServerClient.h"
 
 // Every member below hands its call to the service that does the work.
+
+void GameController::showAlert(AlertCallback okCallback, AlertCallback cancelCallback,
+                               engine::Layer* parent, const std::string& text, alertType type) {
+    Alerts::show(okCallback, cancelCallback, parent, text, type);
+}
 
 void GameController::initData() {
     DataStartUp::run();
