@@ -1,7 +1,8 @@
 // The browser build's speed and size, in headless Chromium over loopback:
 //  - the first frame after navigation starts, on a first visit (empty profile) and the next
 //    (the same profile, files revalidated by the server);
-//  - the download: each file's size and gzip size;
+//  - the download: each file's size and gzip size, what comes before the first frame (the
+//    menu's) and what after (the battle's package), and when the battle's package was in;
 //  - frames per second in a battle (stage 1-1, its reels spinning), window mode.
 // Usage: node bench/web-bench.js [BUILD_DIR]   (default build-web; scripts/build-web first)
 "use strict";
@@ -37,16 +38,21 @@ async function touchAt(page, x, y) {
 async function main() {
   const build = path.resolve(process.argv[2] || path.join(__dirname, "../build-web"));
   console.log("download (bytes, gzip -9):");
-  let total = 0;
-  let totalGzip = 0;
-  for (const name of ["index.html", "kavosta.js", "kavosta.wasm", "kavosta.data"]) {
+  const sizes = {};
+  const line = (name, size) =>
+    console.log("  " + name.padEnd(20) + String(size.bytes).padStart(10) + String(size.gzip).padStart(10));
+  const sum = (names) => names.reduce((all, name) => ({ bytes: all.bytes + sizes[name].bytes,
+                                                         gzip: all.gzip + sizes[name].gzip }),
+                                      { bytes: 0, gzip: 0 });
+  const menuFiles = ["index.html", "kavosta.js", "kavosta.wasm", "kavosta.data"];
+  const laterFiles = ["kavosta-later.json", "kavosta-later.data"];
+  for (const name of menuFiles.concat(laterFiles)) {
     const bytes = fs.readFileSync(path.join(build, name));
-    const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
-    total += bytes.length;
-    totalGzip += gzip;
-    console.log("  " + name.padEnd(14) + String(bytes.length).padStart(10) + String(gzip).padStart(10));
+    sizes[name] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+    line(name, sizes[name]);
   }
-  console.log("  " + "all".padEnd(14) + String(total).padStart(10) + String(totalGzip).padStart(10));
+  line("before the menu", sum(menuFiles));
+  line("after the first frame", sum(laterFiles));
 
   const server = await serveFolder(build);
   const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7";
@@ -57,11 +63,20 @@ async function main() {
   const { page, close } = await launch({ profileDir: profile, width: 390, height: 844, deviceScaleFactor: dpr, mobile: true });
   try {
     const first = await firstFrame(page, url);
+    // The first visit's transfers as the browser counts them (the bodies' bytes as sent; the
+    // server sends them uncompressed), and when the battle's package was in.
+    const firstVisit = await page.evaluate(`(() => {
+      const done = performance.getEntriesByType("resource").filter((r) => r.responseEnd <= Module.kavostaFirstFrameAt);
+      return [done.length, done.reduce((all, r) => all + r.encodedBodySize, 0)];
+    })()`);
+    const laterIn = await page.waitFor("Module.kavostaLaterInAt", 30000, 20);
     const next = [];
     for (let i = 0; i < 3; ++i)
       next.push(await firstFrame(page, url));
     console.log("first frame after navigation: first visit " + Math.round(first) + " ms, next visits " +
                 next.map((t) => Math.round(t) + " ms").join(", "));
+    console.log("first visit: " + firstVisit[0] + " files, " + firstVisit[1] + " bytes before the first frame; " +
+                "the battle's package in at " + Math.round(laterIn) + " ms");
 
     await page.waitFor(ready + " && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
     await touchText(page, "OK");

@@ -1,6 +1,7 @@
 #include "WaitingIndicator.h"
 
 #include "ZelkNetworking.h"
+#include "engine/platform/ResourceDelivery.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool WaitingIndicator::init() {
 }
 
 void WaitingIndicator::update(float dt) {
-    if (ZelkNetworking::getRequestsInFlight() == 0) {
+    if (ZelkNetworking::getRequestsInFlight() == 0 && !engine::ResourceDelivery::isAwaited()) {
         waited_ = 0;
         setVisible(false);
         return;

@@ -1,6 +1,6 @@
 // What the page's own tests (tests/web/) ask the game while it plays in a browser window:
-// which scene is on top, where a player would touch a menu item, in design points, and what
-// the engine's HTTP client makes of a server's answers.
+// which scene is on top, where a player would touch a menu item, in design points, whether
+// the game waits for resources, and what the engine's HTTP client makes of a server's answers.
 #include <emscripten.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/platform/ResourceDelivery.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
@@ -43,6 +44,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaFindText(const char* text) {
         answer = std::to_string(centre.x) + " " + std::to_string(centre.y);
     }
     return answer.c_str();
+}
+
+// 1 while something (the battle's start) waits for resources still on their way.
+extern "C" EMSCRIPTEN_KEEPALIVE int kavostaAwaitingResources() {
+    return engine::ResourceDelivery::isAwaited() ? 1 : 0;
 }
 
 // Sends one request through the engine's HttpClient; its response is added to

@@ -99,6 +99,12 @@ mergeInto(LibraryManager.library, {
       Module.kavostaDataChanged();
   },
 
+  // 1 while the battle's resources (kavosta-later.data) are still to come; pre.js then calls
+  // kavostaResourcesArrived once they are in.
+  kavostaResourcesPending: function () {
+    return Module.kavostaLaterIn ? 0 : 1;
+  },
+
   // A new tab, with no way back to this page from there.
   kavostaOpenUrl: function (url) {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");

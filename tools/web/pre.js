@@ -64,6 +64,38 @@
   }
   Module.kavostaDataChanged = syncData;
 
+  // The battle's resources (music, spell sheets, monsters, backgrounds) come in a second
+  // package: a window fetches it after the first frame, in the background, and the engine
+  // waits for it where it must (ResourceDelivery); a scripted run loads it before main(), as
+  // its virtual time cannot wait. A failed fetch is tried again, a little later each time.
+  Module.kavostaLaterIn = false;
+  function loadLaterPackage(retryAfterMs) {
+    const read = (name, kind) => fetch(name).then((response) => {
+      if (!response.ok)
+        throw new Error(name + ": HTTP " + response.status);
+      return response[kind]();
+    });
+    return Promise.all([read("kavosta-later.json", "json"), read("kavosta-later.data", "arrayBuffer")])
+      .then((parts) => {
+        const bytes = new Uint8Array(parts[1]);
+        for (const file of parts[0].files) {
+          const slash = file.filename.lastIndexOf("/");
+          const folder = file.filename.slice(0, slash);
+          FS.createPath("/", folder.slice(1), true, true);
+          FS.createDataFile(folder, file.filename.slice(slash + 1), bytes.subarray(file.start, file.end),
+                            true, true, true);
+        }
+        Module.kavostaLaterIn = true;
+        Module.kavostaLaterInAt = performance.now();
+      })
+      .catch((error) => {
+        console.error("kavosta: the battle's resources did not arrive (" + error.message +
+                      "); trying again in " + retryAfterMs / 1000 + " s");
+        return new Promise((resolve) => setTimeout(resolve, retryAfterMs))
+          .then(() => loadLaterPackage(Math.min(retryAfterMs * 2, 30000)));
+      });
+  }
+
   // After the resource package's own step, which the packager put first.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
@@ -81,6 +113,10 @@
         FS.writeFile(path, files[path]);
     }
     FS.chdir(runDir);
+    if (run) {
+      addRunDependency("kavosta-later");
+      loadLaterPackage(1000).then(() => removeRunDependency("kavosta-later"));
+    }
     if (storageLost) {
       console.error("kavosta: this browser keeps no saves here; the game starts fresh");
       return;
@@ -98,8 +134,11 @@
   // For bench/web-bench.js: when the first frame was drawn and how many have been since.
   Module.kavostaFrames = 0;
   Module.postMainLoop = () => {
-    if (Module.kavostaFrames++ === 0)
-      Module.kavostaFirstFrameAt = performance.now();
+    if (Module.kavostaFrames++ !== 0)
+      return;
+    Module.kavostaFirstFrameAt = performance.now();
+    if (!run)
+      loadLaterPackage(1000).then(() => Module._kavostaResourcesArrived());
   };
   // A browser has no jewel store: the page's configuration asks for none, and a sandbox
   // that would be asked anyway fails every purchase, so nothing is ever credited. Scripted
