@@ -2,7 +2,9 @@
 // welcome's OK, the first area, stage 1-1 waiting for the battle's resources (held back until
 // then), the battle on top, and IndexedDB holding what the battle's start committed. Each
 // touch goes through the browser's touch events to the canvas, as a finger's would.
-// Usage: node tests/web/touch-smoke.js BUILD_DIR OUT_DIR
+// Usage: node tests/web/touch-smoke.js BUILD_DIR OUT_DIR [PAGE_ADDRESS]
+// With PAGE_ADDRESS (the one scripts/play --web prints) it plays that page instead of serving
+// BUILD_DIR itself.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -11,10 +13,12 @@ const { serveFolder, launch } = require("../../tools/web/chromium.js");
 const kDesign = { width: 320, height: 568 };
 
 async function main() {
-  const [build, out] = process.argv.slice(2);
+  const [build, out, address] = process.argv.slice(2);
   fs.mkdirSync(out, { recursive: true });
-  const server = await serveFolder(build);
-  const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7";
+  const server = address ? null : await serveFolder(build);
+  const options = "platform=android&language=en&seed=7";
+  const url = address ? address + (address.includes("?") ? "&" : "?") + options
+    : "http://127.0.0.1:" + server.address().port + "/index.html?" + options;
   const { page, close } = await launch({ width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
   const failures = [];
   const check = (ok, text) => {
@@ -111,7 +115,8 @@ async function main() {
     await screenshot("touch-failed.png").catch(() => {});
   } finally {
     await close();
-    server.close();
+    if (server)
+      server.close();
   }
   process.exit(failures.length ? 1 : 0);
 }

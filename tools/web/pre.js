@@ -6,6 +6,8 @@
   const runDir = "/run";
   // Set by scripts/web-run before the page loads: runner arguments and the files they name.
   const run = typeof window !== "undefined" && window.kavostaRun ? window.kavostaRun : null;
+  // What ?config= brought (see preRun).
+  let pageConfig = {};
 
   function pageArguments() {
     if (run)
@@ -113,6 +115,27 @@
         FS.writeFile(path, files[path]);
     }
     FS.chdir(runDir);
+    // ?config=NAME: a configuration file served beside the page (scripts/play --web serves
+    // the development server's), laid over the shipped one. Only a plain file name, so an
+    // address cannot point the game at a configuration from elsewhere.
+    const configName = run ? null : new URLSearchParams(location.search).get("config");
+    if (configName && !/^[A-Za-z0-9_-]+\.json$/.test(configName)) {
+      console.error("kavosta: ?config= takes the name of a .json file beside the page; ignored");
+    } else if (configName) {
+      addRunDependency("kavosta-config");
+      fetch(configName, { cache: "no-store", credentials: "omit" })
+        .then((response) => {
+          if (!response.ok)
+            throw new Error("HTTP " + response.status);
+          return response.json();
+        })
+        .then((config) => {
+          pageConfig = config;
+        })
+        .catch((error) => console.error("kavosta: cannot read " + configName + " (" + error.message +
+                                        "); the shipped configuration is used"))
+        .finally(() => removeRunDependency("kavosta-config"));
+    }
     if (run) {
       addRunDependency("kavosta-later");
       loadLaterPackage(1000).then(() => removeRunDependency("kavosta-later"));
@@ -153,7 +176,7 @@
     if (run)
       return;
     const config = JSON.parse(FS.readFile("/resources/HD/config.json", { encoding: "utf8" }));
-    Object.assign(config, kStoreless);
+    Object.assign(config, pageConfig, kStoreless);
     FS.writeFile(runDir + "/config.json", JSON.stringify(config));
     Module.arguments.push("--config", runDir + "/config.json");
   };
