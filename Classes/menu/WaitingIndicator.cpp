@@ -1,7 +1,7 @@
-#include "WaitingIndicator.h"
+#include "menu/WaitingIndicator.h"
 
-#include "ZelkNetworking.h"
 #include "engine/platform/ResourceDelivery.h"
+#include "kit/ZelkNetworking.h"
 
 namespace {
 
