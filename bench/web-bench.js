@@ -3,7 +3,8 @@
 //    (the same profile, files revalidated by the server);
 //  - the download: each file's size and gzip size, what comes before the first frame (the
 //    menu's) and what after (the battle's package), and when the battle's package was in;
-//  - frames per second in a battle (stage 1-1, its reels spinning), window mode.
+//  - frames per second in a battle (stage 1-1, a spell on the whole wave), window mode, and
+//    the time of each frame spent in the page (the rest is the browser's drawing).
 // Usage: node bench/web-bench.js [BUILD_DIR]   (default build-web; scripts/build-web first)
 "use strict";
 const fs = require("fs");
@@ -55,7 +56,9 @@ async function main() {
   line("after the first frame", sum(laterFiles));
 
   const server = await serveFolder(build);
-  const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7";
+  // KAVOSTA_BENCH_PIXELS=device draws at the device's full pixel ratio, past the artwork's.
+  const url = "http://127.0.0.1:" + server.address().port + "/index.html?platform=android&language=en&seed=7" +
+              (process.env.KAVOSTA_BENCH_PIXELS === "device" ? "&pixels=device" : "");
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kavosta-bench-"));
   // KAVOSTA_BENCH_DPR=1 measures the same viewport at one pixel per point.
   const dpr = Number(process.env.KAVOSTA_BENCH_DPR || 3);
@@ -85,14 +88,36 @@ async function main() {
     await page.waitFor("Module.ccall('kavostaSceneContent', 'string', [], []).includes('MainScene')", 20000);
     await new Promise((resolve) => setTimeout(resolve, 1500));
     await touchText(page, "OK");
-    // A tap on the reels starts them; frames are counted while they turn and stop.
+    // The runner's "spin 222 222 222" by touch: the reels start on a tap, the kinds are put in
+    // them, each is stopped by a touch; three lines of one element cast a spell on the whole
+    // wave, whose effects then play while the frames are counted. The time the page spends
+    // in each frame (the game and its GL calls) tells the game's share from the rasteriser's.
     await touchAt(page, 160, 120);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const reels = (await page.evaluate("Module.ccall('kavostaSetReelKinds', 'string', ['string'], ['222222222'])"))
+      .split(" ").map(Number);
+    if (reels.length !== 6)
+      throw new Error("no reels to stop");
+    for (let i = 0; i < 3; ++i) {
+      await touchAt(page, reels[i * 2], reels[i * 2 + 1]);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+    }
+    await page.evaluate(`(() => {
+      const post = Module.postMainLoop;
+      Module.kavostaBusy = 0;
+      Module.preMainLoop = () => { Module.kavostaFrameStart = performance.now(); };
+      Module.postMainLoop = () => { Module.kavostaBusy += performance.now() - Module.kavostaFrameStart; post(); };
+    })()`);
     const seconds = 5;
-    const before = await page.evaluate("[Module.kavostaFrames, performance.now()]");
+    const before = await page.evaluate("[Module.kavostaFrames, performance.now(), Module.kavostaBusy]");
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-    const after = await page.evaluate("[Module.kavostaFrames, performance.now()]");
-    const fps = (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
-    console.log("battle (stage 1-1, reels turning): " + fps.toFixed(1) + " frames per second");
+    const after = await page.evaluate("[Module.kavostaFrames, performance.now(), Module.kavostaBusy]");
+    const frames = after[0] - before[0];
+    const fps = frames / ((after[1] - before[1]) / 1000);
+    const canvas = await page.evaluate("[Module.canvas.width, Module.canvas.height]");
+    console.log("battle (stage 1-1, a spell on the whole wave), canvas " + canvas[0] + " x " + canvas[1] + ": " +
+                fps.toFixed(1) + " frames per second, " + ((after[2] - before[2]) / Math.max(frames, 1)).toFixed(1) +
+                " ms of each in the page's frame; load average " + os.loadavg().map((l) => l.toFixed(1)).join(" "));
   } finally {
     await close();
     server.close();

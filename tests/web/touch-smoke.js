@@ -71,8 +71,10 @@ async function main() {
     await page.waitFor(ready + " && Module.ccall('kavostaSceneContent', 'string', [], []).includes('MenuScene')", 30000);
     const canvas = await page.evaluate("(() => { const c = Module.canvas, r = c.getBoundingClientRect(); return { w: c.width, h: c.height, cw: r.width, ch: r.height, x: r.left, y: r.top }; })()");
     console.log("canvas " + canvas.w + "x" + canvas.h + " pixels, " + canvas.cw + "x" + canvas.ch + " on the page at " + canvas.x + "," + canvas.y);
-    check(Math.abs(canvas.w - canvas.cw * 3) <= 3 && Math.abs(canvas.h - canvas.ch * 3) <= 3,
-          "the canvas has the device's pixels");
+    // The device's pixels, but no more than the artwork's (twice the game's points).
+    const ratio = Math.min(3, (kDesign.width * 2) / canvas.cw, (kDesign.height * 2) / canvas.ch);
+    check(Math.abs(canvas.w - canvas.cw * ratio) <= 3 && Math.abs(canvas.h - canvas.ch * ratio) <= 3,
+          "the canvas has the device's pixels up to the artwork's (" + canvas.w + " x " + canvas.h + ")");
     check(Math.abs(canvas.cw / canvas.ch - kDesign.width / kDesign.height) < 0.01 && canvas.cw <= 390 && canvas.ch <= 844,
           "the canvas keeps the game's aspect inside the viewport");
     await screenshot("touch-1-welcome.png");

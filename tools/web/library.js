@@ -105,6 +105,12 @@ mergeInto(LibraryManager.library, {
     return Module.kavostaLaterIn ? 0 : 1;
   },
 
+  // The pixel ratio SDL keeps the canvas's backing store at (pre.js caps it at the
+  // artwork's resolution).
+  emscripten_get_device_pixel_ratio: function () {
+    return Module.kavostaPixelRatio ? Module.kavostaPixelRatio() : (window.devicePixelRatio || 1);
+  },
+
   // A new tab, with no way back to this page from there.
   kavostaOpenUrl: function (url) {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");

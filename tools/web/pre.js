@@ -154,6 +154,23 @@
     });
   });
 
+  // The canvas's backing store has the device's pixels, but no more than the artwork has:
+  // pictures and bitmap fonts are drawn at twice the game's 320 x 568 points, so a phone at
+  // pixel ratio 3 (1170 x 2076 for 390 x 692 points on the page) would only spread the same
+  // pixels over 3.3 times as many, at that much more drawing for a software renderer. The
+  // browser scales the canvas up to the page as smoothly as the renderer would.
+  // ?pixels=device keeps the device's ratio all the same (to compare).
+  const kArtPixels = { width: 320 * 2, height: 568 * 2 };
+  const devicePixels = !run && new URLSearchParams(location.search).get("pixels") === "device";
+  Module.kavostaPixelRatio = () => {
+    const device = window.devicePixelRatio || 1;
+    const shown = Module.canvas ? Module.canvas.getBoundingClientRect() : null;
+    if (devicePixels || !shown || !shown.width || !shown.height)
+      return device;
+    const art = Math.min(kArtPixels.width / shown.width, kArtPixels.height / shown.height);
+    return Math.min(device, Math.max(1, art));
+  };
+
   // For bench/web-bench.js: when the first frame was drawn and how many have been since.
   Module.kavostaFrames = 0;
   Module.postMainLoop = () => {

@@ -10,7 +10,7 @@ target_link_options(kavosta PRIVATE
   -sINITIAL_MEMORY=67108864
   -sEXIT_RUNTIME=1
   -sFORCE_FILESYSTEM=1
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_umask,_kavostaFetchDone,_kavostaSceneContent,_kavostaFindText,_kavostaSendRequest,_kavostaResponses,_kavostaResourcesArrived,_kavostaAwaitingResources
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_umask,_kavostaFetchDone,_kavostaSceneContent,_kavostaFindText,_kavostaSendRequest,_kavostaResponses,_kavostaResourcesArrived,_kavostaAwaitingResources,_kavostaSetReelKinds
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency,ccall,UTF8ToString
   # SDL's audio needs two of the runtime's library functions; their names hold a "$", which
   # the build tool would eat on a command line.
