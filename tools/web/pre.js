@@ -81,11 +81,9 @@
       .then((parts) => {
         const bytes = new Uint8Array(parts[1]);
         for (const file of parts[0].files) {
-          const slash = file.filename.lastIndexOf("/");
-          const folder = file.filename.slice(0, slash);
-          FS.createPath("/", folder.slice(1), true, true);
-          FS.createDataFile(folder, file.filename.slice(slash + 1), bytes.subarray(file.start, file.end),
-                            true, true, true);
+          FS.createPath("/", file.filename.slice(1, file.filename.lastIndexOf("/")), true, true);
+          // Replaces what a try that failed half-way left.
+          FS.writeFile(file.filename, bytes.subarray(file.start, file.end), { canOwn: true });
         }
         Module.kavostaLaterIn = true;
         Module.kavostaLaterInAt = performance.now();
@@ -171,7 +169,8 @@
     return Math.min(device, Math.max(1, art));
   };
 
-  // For bench/web-bench.js: when the first frame was drawn and how many have been since.
+  // After the first frame the battle's package is fetched. For bench/web-bench.js: when the
+  // first frame was drawn and how many have been since.
   Module.kavostaFrames = 0;
   Module.postMainLoop = () => {
     if (Module.kavostaFrames++ !== 0)
