@@ -94,14 +94,17 @@ async function main() {
     // in each frame (the game and its GL calls) tells the game's share from the rasteriser's.
     await touchAt(page, 160, 120);
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    const reels = (await page.evaluate("Module.ccall('kavostaSetReelKinds', 'string', ['string'], ['222222222'])"))
-      .split(" ").map(Number);
+    const setKinds = "Module.ccall('kavostaSetReelKinds', 'string', ['string'], ['222222222'])";
+    const reels = (await page.evaluate(setKinds)).split(" ").map(Number);
     if (reels.length !== 6)
       throw new Error("no reels to stop");
+    // Put in before every frame, so a reel stops on them in whichever frame its touch comes.
+    await page.evaluate("Module.preMainLoop = () => { " + setKinds + "; }");
     for (let i = 0; i < 3; ++i) {
       await touchAt(page, reels[i * 2], reels[i * 2 + 1]);
       await new Promise((resolve) => setTimeout(resolve, 300));
     }
+    await page.evaluate("Module.preMainLoop = null");
     await page.evaluate(`(() => {
       const post = Module.postMainLoop;
       Module.kavostaBusy = 0;
