@@ -19,7 +19,7 @@ for (let i = 0; i < rest.length; ++i) {
   } else if (name === "--config") {
     config = value();
   } else {
-    process.stderr.write("play --web: unknown option " + rest[i] + " (only --port N)\n");
+    process.stderr.write("play --web: unknown option " + rest[i] + " (only --port N and --config FILE)\n");
     process.exit(2);
   }
 }
