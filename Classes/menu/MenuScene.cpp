@@ -11,6 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/ResourceDelivery.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -227,7 +228,11 @@ bool MenuScene::gameStart() {
 }
 
 void MenuScene::startBattle(int area, int stage) {
-    engine::Director::instance().replaceScene(MainScene::scene(area, stage));
+    // The battle's pictures and sounds may still be on their way (a browser fetches them
+    // after the menu's); the waiting ring turns until they are in.
+    engine::ResourceDelivery::whenComplete([area, stage] {
+        engine::Director::instance().replaceScene(MainScene::scene(area, stage));
+    });
 }
 
 void MenuScene::setBtnEnebled(bool enabled) {
