@@ -14,7 +14,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "kit/Alerts.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
+#include "kit/TextUtilities.h"
 #include "menu/AppToAppBtn.h"
 #include "menu/InputLayer.h"
 #include "menu/MenuEx.h"
@@ -24,6 +27,7 @@
 #include "menu/SettingBtn.h"
 #include "service/GameController.h"
 #include "service/LocalizedString.h"
+#include "service/ServerClient.h"
 
 namespace {
 
@@ -88,7 +92,7 @@ void SettingTeasureLayer::installBtn() {
     removeList();
     engine::Array* apps = GameModel::getAppToApps();
     engine::Array* presents = GameModel::getPresents();
-    int64_t pushPresent = GameModel::getPPValue("PushPresent");
+    int64_t pushPresent = GameModel::getPPValue(PlayerKeys::kPushPresent);
     engine::Sprite* probe = engine::Sprite::create(SettingBtn::kPicture);
     float rowHeight = probe ? probe->getContentSize().height : 0;
     size_t rows = (pushPresent != 0 ? 1 : 0) + apps->count() + presents->count() + 2;
@@ -134,7 +138,7 @@ void SettingTeasureLayer::installBtn() {
     items.push_back(SettingBtn::create(
         this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdPostBtn),
         text("INVITATION_ID_LBL") + ": " + shownUserId(), nullptr));
-    if (GameModel::getPPValue("Invitation") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kInvitation) == 0)
         items.push_back(SettingBtn::create(
             this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdInputBtn),
             text("INVITATION_ID_INPUT_BTN"), nullptr));
@@ -177,8 +181,8 @@ void SettingTeasureLayer::removeList() {
 }
 
 void SettingTeasureLayer::showAlert(const std::string& message) {
-    GameController::sharedInstance()->showAlert(alertCallback(&SettingTeasureLayer::installBtn),
-                                                nullptr, this, message, alertTypeOk);
+    Alerts::show(alertCallback(&SettingTeasureLayer::installBtn), nullptr, this, message,
+                 alertTypeOk);
 }
 
 void SettingTeasureLayer::refreshMenu() {
@@ -190,7 +194,7 @@ void SettingTeasureLayer::pressPushPresentBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
     removeList();
     setControll(false);
-    GameController::sharedInstance()->requestPushPresentGet();
+    ServerClient::instance()->requestPushPresentGet();
 }
 
 void SettingTeasureLayer::pushPresentGet(bool gettable) {
@@ -219,7 +223,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     if (!button->getIsInstalled()) {
         playEffect("System_BtnPush.wav");
         engine::String* appId = GameModel::getAppId(name);
-        GameController::sharedInstance()->openAppStore(appId ? appId->getString() : "");
+        PlatformServices::openAppStore(appId ? appId->getString() : "");
         return;
     }
     playEffect("System_Alert.wav");
@@ -233,7 +237,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     }
     refreshMenu();
     removeList();
-    GameController::sharedInstance()->trackEvent("appToApp", "appToApp", name);
+    PlatformServices::trackEvent("appToApp", "appToApp", name);
     setControll(false);
     showAlert(text("MENU_RECCOMEND_ZRAPP_DL_ALERT_PREFIX") + std::to_string(jewels) +
               text("MENU_RECCOMEND_ZRAPP_DL_ALERT_SUFIX"));
@@ -241,10 +245,9 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
 
 void SettingTeasureLayer::pressInvitationIdPostBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
-    GameController* controller = GameController::sharedInstance();
-    std::string link = GameConfig::instance().getString("gameWebUrl") +
-                       "?la=" + controller->getCurrentLanguageStr();
-    controller->postSNS(text("POST_SNS_STRING") + storedUserId(), link);
+    std::string link =
+        GameConfig::instance().getString("gameWebUrl") + "?la=" + TextUtilities::webLanguageCode();
+    PlatformServices::share(text("POST_SNS_STRING") + storedUserId(), link);
 }
 
 void SettingTeasureLayer::pressInvitationIdInputBtn(engine::Ref*) {
@@ -263,7 +266,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
         return;
     playEffect("System_BtnPush.wav");
     pressPresentId_ = button->getPresentId();
-    GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
+    ServerClient::instance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
     engine::logDebug("%s", pressPresentId_.c_str());

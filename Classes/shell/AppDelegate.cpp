@@ -6,7 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GlyphFallback.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 #include "menu/JewelPack.h"
 #include "menu/MenuScene.h"
 #include "service/GameController.h"
@@ -14,7 +14,7 @@
 #include "shell/SplashScene.h"
 
 AppDelegate::~AppDelegate() {
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
