@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -10,11 +12,11 @@
 #include "engine/platform/FileUtils.h"
 #include "kit/ZelkDatabase.h"
 #include "shell/LocalizedString.h"
+#include "support/ScratchDir.h"
 
 void GameShellTest::SetUp() {
-    root_ = std::filesystem::temp_directory_path() /
-            ("kavosta-shell-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = scratchDir() / ("kavosta-shell-" + std::to_string(::getpid()) + "-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     engine::FileUtils& files = engine::FileUtils::instance();
     savedResourceRoot_ = files.getResourceRoot();
@@ -48,12 +50,37 @@ void GameShellTest::TearDown() {
 
 void GameShellTest::launch(engine::Application& application) {
     ASSERT_TRUE(backend_->launch(application));
-    backend_->stepFrames(1);
+    stepFrames(1);
 }
 
 void GameShellTest::tap(engine::Point point) {
     backend_->touchDown(point);
-    backend_->stepFrames(1);
+    stepFrames(1);
     backend_->touchUp(point);
-    backend_->stepFrames(1);
+    stepFrames(1);
+}
+
+void GameShellTest::stepFrames(int frames) {
+    if (drawing_) {
+        backend_->stepFrames(frames);
+        return;
+    }
+    // As the backend's frame, less the drawing: the tree is not even walked for it.
+    engine::Director& director = engine::Director::instance();
+    engine::Renderer* renderer = director.getRenderer();
+    director.setRenderer(nullptr);
+    director.setWalksScene(false);
+    for (int i = 0; i < frames; ++i) {
+        if (director.isAnimating())
+            director.mainLoop(engine::HeadlessBackend::kFrameTime);
+    }
+    director.setWalksScene(true);
+    director.setRenderer(renderer);
+}
+
+void GameShellTest::runSeconds(double seconds) {
+    if (seconds <= 0)
+        return;
+    const long frames = std::lround(seconds / engine::HeadlessBackend::kFrameTime);
+    stepFrames(frames < 1 ? 1 : static_cast<int>(frames));
 }
