@@ -6,6 +6,7 @@
 class PartyHitPoints {
   public:
     explicit PartyHitPoints(float maximum = 0) : maximum_(maximum), current_(maximum) {}
+    PartyHitPoints(float maximum, float current) : maximum_(maximum), current_(current) {}
 
     float maximum() const { return maximum_; }
     float current() const { return current_; }
