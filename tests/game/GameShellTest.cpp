@@ -10,6 +10,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "kit/ZelkDatabase.h"
 #include "shell/LocalizedString.h"
 #include "support/ScratchDir.h"
@@ -28,6 +29,8 @@ void GameShellTest::SetUp() {
     engine::Device::setPlatform(engine::Platform::Linux);
     engine::Clock::set(1'767'000'000);
     engine::AudioEngine::instance().clearCallLog();
+    decodingDeferredBefore_ = engine::Texture2D::isDecodingDeferred();
+    setDrawing(false);
     engine::Director::instance().reset();
     engine::Director::instance().setContentScaleFactor(2);
     engine::Director::instance().setDesignResolutionSize(320, 568);
@@ -42,6 +45,7 @@ void GameShellTest::TearDown() {
     ZelkDatabase::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
+    engine::Texture2D::setDecodingDeferred(decodingDeferredBefore_);
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(savedResourceRoot_);
     files.setWritablePath(savedWritablePath_);
@@ -58,6 +62,12 @@ void GameShellTest::tap(engine::Point point) {
     stepFrames(1);
     backend_->touchUp(point);
     stepFrames(1);
+}
+
+void GameShellTest::setDrawing(bool drawing) {
+    drawing_ = drawing;
+    // Pictures made while not drawing are decoded when they are first drawn.
+    engine::Texture2D::setDecodingDeferred(!drawing);
 }
 
 void GameShellTest::stepFrames(int frames) {

@@ -12,9 +12,9 @@
 
 // The game as it runs headless: the real resources behind the "HD" search path, a
 // fresh writable directory, a clean Director and the headless backend at content scale 2
-// in the 320 x 568 design space. Frames run the whole game but are not drawn, which is
-// most of a frame's cost, unless a test that looks at pixels asks for drawing. Everything
-// is put back afterwards.
+// in the 320 x 568 design space. Frames run the whole game but are not drawn, and pictures
+// are decoded only when first drawn: drawing and decoding were most of a test's time. A
+// test that looks at pixels asks for drawing. Everything is put back afterwards.
 class GameShellTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -28,7 +28,7 @@ class GameShellTest : public ::testing::Test {
     // Whole frames of 1/60 s; drawn only after setDrawing(true).
     void stepFrames(int frames);
     void runSeconds(double seconds);
-    void setDrawing(bool drawing) { drawing_ = drawing; }
+    void setDrawing(bool drawing);
 
   private:
     std::filesystem::path root_;
@@ -36,4 +36,5 @@ class GameShellTest : public ::testing::Test {
     std::string savedWritablePath_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
     bool drawing_ = false;
+    bool decodingDeferredBefore_ = false;
 };
