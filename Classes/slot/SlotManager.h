@@ -33,7 +33,8 @@ class SlotManager : public engine::Ref {
     virtual void setSlotDrum(SlotDrum* drum) { slotDrum_ = drum; }
 
     // The marks in view, judged once after they last changed: the slot's lamps and the
-    // battle's turn both read this one judgement.
+    // battle's turn both read this one judgement. A reel hands over a new array at each
+    // stop; the arrays are never changed in place.
     const JudgedWindow& getJudgedWindow();
     // Lights the aligned lines of the stopped window and hands the turn to the battle.
     void slotJudge();
