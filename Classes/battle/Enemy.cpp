@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/StatusMeter.h"
-#include "battle/model/Foe.h"
 #include "data/EnemyData.h"
 #include "engine/action/Blink.h"
 #include "engine/action/DelayTime.h"

@@ -81,7 +81,7 @@ void MainScene::gameOver() {
 }
 
 void MainScene::giveUp() {
-    // Said before the menu: the battle is over and the stage bar's gold does not come along.
+    // Said before the menu: the battle is over and its gold does not come along.
     std::string text = LocalizedString("ALERT_GAME_LOST", "");
     if (const long long gold = state_.gold().total(); gold > 0)
         text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
