@@ -24,8 +24,6 @@ class BattleState {
 
     // A new wave comes: the fallen leave the field, the newcomers join it in order.
     void beginWave(std::vector<std::shared_ptr<Foe>> newcomers);
-    // A monster put on the field on its own.
-    void addFoe(std::shared_ptr<Foe> foe) { foes_.push_back(std::move(foe)); }
     const std::vector<std::shared_ptr<Foe>>& foes() const { return foes_; }
     // The one single-target attacks hit: the picked one, else the leftmost standing; or null.
     Foe* target() const;
