@@ -13,6 +13,7 @@
 #include "data/EnemyData.h"
 #include "data/GameModel.h"
 #include "data/PartyData.h"
+#include "data/Progression.h"
 #include "data/WaveData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -32,8 +33,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/Alerts.h"
+#include "kit/PlatformServices.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 #include "slot/SlotArea.h"
 #include "slot/SlotDrum.h"
@@ -81,8 +83,7 @@ MainScene::~MainScene() {
 bool MainScene::init(int area, int stage) {
     if (!engine::Layer::init())
         return false;
-    GameController* game = GameController::sharedInstance();
-    game->trackPageView("MainScene");
+    PlatformServices::trackPageView("MainScene");
     atackJudgeCnt_ = 0;
     alignCnt_ = 0;
     feverCnt_ = 0;
@@ -90,7 +91,8 @@ bool MainScene::init(int area, int stage) {
     areaNum_ = area;
     stageNum_ = stage;
     const bool endless = area == kEndlessArea;
-    const auto hitPoints = static_cast<float>(game->pointHp(GameModel::getPPValue("Level") + 1));
+    const auto hitPoints =
+        static_cast<float>(Progression::pointHp(GameModel::getPPValue(PlayerKeys::kLevel) + 1));
     state_.start(endless ? kEndlessMaxWave : GameModel::getStageDataWave(area, stage), endless,
                  hitPoints);
     levels_ = readTurnLevels();
@@ -163,7 +165,7 @@ void MainScene::addField() {
 
 void MainScene::addParty() {
     const engine::Size window = engine::Director::instance().getWinSize();
-    const auto colour = static_cast<int>(GameModel::getPPValue("PlayerColor"));
+    const auto colour = static_cast<int>(GameModel::getPPValue(PlayerKeys::kPlayerColor));
     if (Player* hero = Player::create(colour, playerDirectionBack, false)) {
         hero->setPosition(window.width * 0.5f, window.height * kFigureY);
         addChild(hero, kFigureZOrder, kPlayerTag);
@@ -370,8 +372,8 @@ void MainScene::showPartyHitPoints(bool animate) {
 
 void MainScene::tutorialAlert(const std::string& text) {
     setBattleTouchEnabled(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::tutorialAlertCallBack),
-                                                nullptr, this, text, alertTypeOk);
+    Alerts::show(alertCallback(&MainScene::tutorialAlertCallBack), nullptr, this, text,
+                 alertTypeOk);
 }
 
 void MainScene::tutorialAlertCallBack() {

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "kit/PlatformServices.h"
 #include "menu/AreaLayer.h"
 #include "menu/CharacterLayer.h"
 #include "menu/PlayerStateBox.h"
@@ -27,6 +28,7 @@
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
 #include "menu/WaitingIndicator.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -68,7 +70,7 @@ bool MenuScene::init() {
         return false;
     layerState_ = layerStateArea;
     touchCnt_ = 0;
-    GameController::sharedInstance()->trackPageView("MenuScene");
+    PlatformServices::trackPageView("MenuScene");
     engine::Size window = engine::Director::instance().getWinSize();
 
     // Behind every page, so a short list or a settings page is not left on black.
@@ -131,9 +133,9 @@ void MenuScene::stateCheck() {
         swithLayer(layerStateArea, 0);
         return;
     }
-    GameController::sharedInstance()->requestAppToApp();
-    GameController::sharedInstance()->requestPushPresentCheck();
-    GameController::sharedInstance()->retryClaims();
+    ServerClient::instance()->requestAppToApp();
+    ServerClient::instance()->requestPushPresentCheck();
+    ServerClient::instance()->retryClaims();
     runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
                                        engine::CallFunc::create(this, &MenuScene::stateUpdate)));
 }
@@ -157,10 +159,9 @@ void MenuScene::swithLayer(layerState state, int argument) {
     layerState_ = state;
     if (engine::Node* page = createPage(state, argument))
         addChild(page, kPageZOrder, kPageTag);
-    GameController* controller = GameController::sharedInstance();
-    controller->showAst(0, 1);
+    PlatformServices::showInPageAd(0, 1);
     if (engine::Director::instance().getWinSize().height == kAdWindowHeight && showsInPageAd(state))
-        controller->showAst(kAdHeight, 0);
+        PlatformServices::showInPageAd(kAdHeight, 0);
 }
 
 bool MenuScene::showsInPageAd(layerState state) {
@@ -215,7 +216,7 @@ bool MenuScene::gameStart() {
     if (!box)
         return false;
     box->heartNumCal();
-    if (GameModel::getPPValue("Heart") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kHeart) == 0)
         return false;
     engine::AudioEngine::instance().playEffect("System_GameStart.wav");
     if (!box->consumHeart())
@@ -263,7 +264,7 @@ void MenuScene::pressBtn(engine::Ref* sender) {
 
 void MenuScene::backKeyPressed() {
     // The game never ends itself: the platform side shows its exit advertisement and decides.
-    GameController::sharedInstance()->showBead();
+    PlatformServices::showExitAd();
 }
 
 bool MenuScene::touchBegan(engine::Touch* touch) {
@@ -271,8 +272,8 @@ bool MenuScene::touchBegan(engine::Touch* touch) {
     if (!box || !box->touchChcek(touch->getLocation()))
         return false;
     if (++touchCnt_ >= kTouchesPerColor) {
-        int64_t color = GameModel::getPPValue("PlayerColor") + 1;
-        GameModel::setPPValue("PlayerColor", color >= kPlayerColors ? 0 : color);
+        int64_t color = GameModel::getPPValue(PlayerKeys::kPlayerColor) + 1;
+        GameModel::setPPValue(PlayerKeys::kPlayerColor, color >= kPlayerColors ? 0 : color);
         stateUpdate();
         touchCnt_ = 0;
     }

@@ -11,7 +11,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Texture2D.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 #include "shell/LocalizedString.h"
 #include "support/ScratchDir.h"
 
@@ -42,7 +42,7 @@ void GameShellTest::TearDown() {
     engine::Director::instance().reset();
     backend_.reset();
     engine::AutoreleasePool::instance().drain();
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
     engine::Texture2D::setDecodingDeferred(decodingDeferredBefore_);
