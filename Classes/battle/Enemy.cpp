@@ -40,12 +40,8 @@ bool Enemy::init(EnemyData* data) {
         engine::log("Enemy: no enemy record");
         return false;
     }
-    hitPoint_ = data->getHp();
-    atackPoint_ = data->getAtack();
+    foe_ = std::make_shared<Foe>(data->getHp(), data->getAtack());
     damage_ = 0;
-    isTarget_ = false;
-    isDead_ = false;
-    isAtack_ = false;
     std::string frameName = "Enemy_" + std::to_string(data->getArea() + 1) + "_" +
                             std::to_string(data->getType() + 1) + ".png";
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::instance();
@@ -57,8 +53,8 @@ bool Enemy::init(EnemyData* data) {
         return false;
     }
     engine::Sprite* picture = engine::Sprite::createWithSpriteFrame(frame);
-    StatusMeter* meter = StatusMeter::create(kMeterVerEnemy, static_cast<float>(hitPoint_),
-                                             static_cast<float>(hitPoint_));
+    const auto hitPoints = static_cast<float>(foe_->hitPoints);
+    StatusMeter* meter = StatusMeter::create(kMeterVerEnemy, hitPoints, hitPoints);
     if (!picture || !meter)
         return false;
     setContentSize(picture->getContentSize());
@@ -67,6 +63,46 @@ bool Enemy::init(EnemyData* data) {
     meter->setPosition(0, getContentSize().height * 0.6f);
     addChild(meter, kChildZOrder, kMeterTag);
     return true;
+}
+
+int Enemy::getHitPoint() {
+    return static_cast<int>(std::clamp<int64_t>(foe_->hitPoints, INT_MIN, INT_MAX));
+}
+
+void Enemy::setHitPoint(int hitPoint) {
+    foe_->hitPoints = hitPoint;
+}
+
+int Enemy::getAtackPoint() {
+    return foe_->attack;
+}
+
+void Enemy::setAtackPoint(int atackPoint) {
+    foe_->attack = atackPoint;
+}
+
+bool Enemy::getIsTarget() {
+    return foe_->targeted;
+}
+
+void Enemy::setIsTarget(bool isTarget) {
+    foe_->targeted = isTarget;
+}
+
+bool Enemy::getIsDead() {
+    return foe_->dead;
+}
+
+void Enemy::setIsDead(bool isDead) {
+    foe_->dead = isDead;
+}
+
+bool Enemy::getIsAtack() {
+    return foe_->attacked;
+}
+
+void Enemy::setIsAtack(bool isAtack) {
+    foe_->attacked = isAtack;
 }
 
 StatusMeter* Enemy::getMeter() const {
@@ -93,9 +129,10 @@ void Enemy::receiveDamage() {
         return;
     removeChildByTag(kTargetMarkTag);
     showDamage();
-    hitPoint_ = static_cast<int>(std::max<long long>(hitPoint_ - damage_, INT_MIN));
-    StatusMeter* meter = getMeter();
-    if (meter && meter->addPoint(-static_cast<float>(damage_), false))
+    const bool felled = foe_->takeDamage(damage_);
+    if (StatusMeter* meter = getMeter())
+        meter->setPoint(static_cast<float>(foe_->hitPoints), false);
+    if (felled)
         die();
     damage_ = 0;
 }
@@ -114,21 +151,19 @@ void Enemy::showDamage() {
 }
 
 void Enemy::die() {
-    isDead_ = true;
-    isTarget_ = false;
     runAction(engine::Sequence::create(engine::DelayTime::create(0.35f),
                                        engine::Blink::create(0.4f, 2),
                                        engine::RemoveSelf::create()));
 }
 
 void Enemy::atack() {
-    isAtack_ = true;
+    foe_->attacked = true;
     runAction(engine::Sequence::create(engine::MoveBy::create(0.1f, engine::Point(0, -10)),
                                        engine::MoveBy::create(0.1f, engine::Point(0, 10))));
 }
 
 void Enemy::targeted() {
-    isTarget_ = true;
+    foe_->targeted = true;
     if (getChildByTag(kTargetMarkTag))
         return;
     engine::Sprite* mark = engine::Sprite::create("Icon_Target.png");
@@ -139,7 +174,7 @@ void Enemy::targeted() {
 }
 
 void Enemy::untargeted() {
-    isTarget_ = false;
+    foe_->targeted = false;
     removeChildByTag(kTargetMarkTag);
 }
 
@@ -151,6 +186,7 @@ bool Enemy::checkTouched(const engine::Point& point) {
 }
 
 nlohmann::ordered_json Enemy::describeState() const {
-    return {{"hitPoint", hitPoint_}, {"atackPoint", atackPoint_}, {"damage", damage_},
-            {"isTarget", isTarget_}, {"isDead", isDead_},         {"isAtack", isAtack_}};
+    return {{"hitPoint", foe_->hitPoints}, {"atackPoint", foe_->attack},
+            {"damage", damage_},           {"isTarget", foe_->targeted},
+            {"isDead", foe_->dead},        {"isAtack", foe_->attacked}};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "battle/model/Foe.h"
 #include "engine/scene/Node.h"
 #include "kit/NodeState.h"
 
@@ -10,8 +12,9 @@ class EnemyData;
 class StatusMeter;
 
 // A monster on the battle field: its picture, its own hit-point meter, the target mark while
-// the player has picked it, and the numbers of the hits it takes. It dies when its meter
-// reaches zero, and then blinks out and leaves its parent.
+// the player has picked it, and the numbers of the hits it takes. Its hit points and flags
+// are those of its `Foe`, which the battle's state shares; when a blow fells the foe, the
+// figure blinks out and leaves its parent.
 class Enemy : public engine::Node, public NodeState {
   public:
     static constexpr int kDamageLabelTag = 1;
@@ -28,18 +31,19 @@ class Enemy : public engine::Node, public NodeState {
     static std::string sheetOfArea(int area);
     virtual bool init(EnemyData* data);
 
-    virtual int getHitPoint() { return hitPoint_; }
-    virtual void setHitPoint(int hitPoint) { hitPoint_ = hitPoint; }
-    virtual int getAtackPoint() { return atackPoint_; }
-    virtual void setAtackPoint(int atackPoint) { atackPoint_ = atackPoint; }
+    virtual int getHitPoint();
+    virtual void setHitPoint(int hitPoint);
+    virtual int getAtackPoint();
+    virtual void setAtackPoint(int atackPoint);
     virtual long long getDamage() { return damage_; }
     virtual void setDamage(long long damage) { damage_ = damage; }
-    virtual bool getIsTarget() { return isTarget_; }
-    virtual void setIsTarget(bool isTarget) { isTarget_ = isTarget; }
-    virtual bool getIsDead() { return isDead_; }
-    virtual void setIsDead(bool isDead) { isDead_ = isDead; }
-    virtual bool getIsAtack() { return isAtack_; }
-    virtual void setIsAtack(bool isAtack) { isAtack_ = isAtack; }
+    virtual bool getIsTarget();
+    virtual void setIsTarget(bool isTarget);
+    virtual bool getIsDead();
+    virtual void setIsDead(bool isDead);
+    virtual bool getIsAtack();
+    virtual void setIsAtack(bool isAtack);
+    const std::shared_ptr<Foe>& getFoe() const { return foe_; }
 
     // Dims and shakes the picture as the blow lands.
     void receiveDamagePre();
@@ -63,10 +67,6 @@ class Enemy : public engine::Node, public NodeState {
     void showDamage();
     void die();
 
-    int hitPoint_ = 0;
-    int atackPoint_ = 0;
+    std::shared_ptr<Foe> foe_ = std::make_shared<Foe>(0, 0);
     long long damage_ = 0;
-    bool isTarget_ = false;
-    bool isDead_ = false;
-    bool isAtack_ = false;
 };

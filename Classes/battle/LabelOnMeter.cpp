@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/model/PartyHitPoints.h"
 #include "engine/render/LabelBMFont.h"
 
 namespace {
@@ -43,21 +44,9 @@ bool LabelOnMeter::setPoint(float value, bool animate) {
 }
 
 bool LabelOnMeter::addPoint(long double delta, bool animate) {
-    long double value = getMeterStatusNum() + delta;
-    long double percent = percentOf(value);
-    bool atEnd = true;
-    if (percent <= 0) {
-        percent = 0;
-        value = 0;
-    } else if (percent >= 100) {
-        percent = 100;
-        value = getMeterMaxNum();
-    } else {
-        atEnd = false;
-    }
-    setMeterStatusNum(static_cast<float>(value));
-    showPercent(static_cast<float>(percent), animate);
-    updateValueLabel();
+    PartyHitPoints points(getMeterMaxNum(), getMeterStatusNum());
+    const bool atEnd = points.add(delta);
+    setPoint(static_cast<long double>(points.current()), animate);
     return atEnd;
 }
 

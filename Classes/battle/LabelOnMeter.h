@@ -3,8 +3,9 @@
 #include "battle/StatusMeter.h"
 
 // The party's meter: an "HP" caption and "current/max" over the bar. Adding keeps the
-// value within 0 ... max whichever precision the caller uses; a turn decides defeat by
-// getMeterStatusNum() reaching 0, since addPoint also reports true when the meter is full.
+// value within 0 ... max whichever precision the caller uses, by the rule of the party's
+// hit points (PartyHitPoints); addPoint reports true when the meter is empty or full. The
+// battle keeps the hit points themselves and only sets the meter to show them.
 // Pass float or long double: a plain double matches both overloads.
 class LabelOnMeter : public StatusMeter {
   public:

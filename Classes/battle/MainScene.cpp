@@ -9,6 +9,7 @@
 #include "battle/LabelOnMeter.h"
 #include "battle/Player.h"
 #include "battle/StageBar.h"
+#include "battle/StoredLevels.h"
 #include "data/EnemyData.h"
 #include "data/GameModel.h"
 #include "data/PartyData.h"
@@ -88,20 +89,18 @@ bool MainScene::init(int area, int stage) {
     if (!engine::Layer::init())
         return false;
     PlatformServices::trackPageView("MainScene");
-    isEndless_ = false;
-    currentWave_ = 0;
     atackJudgeCnt_ = 0;
     alignCnt_ = 0;
     feverCnt_ = 0;
     feverNum_ = 0;
     areaNum_ = area;
     stageNum_ = stage;
-    if (area == kEndlessArea) {
-        isEndless_ = true;
-        maxWave_ = kEndlessMaxWave;
-    } else {
-        maxWave_ = GameModel::getStageDataWave(area, stage);
-    }
+    const bool endless = area == kEndlessArea;
+    const auto hitPoints =
+        static_cast<float>(Progression::pointHp(GameModel::getPPValue(PlayerKeys::kLevel) + 1));
+    state_.start(endless ? kEndlessMaxWave : GameModel::getStageDataWave(area, stage), endless,
+                 hitPoints);
+    levels_ = readTurnLevels();
     letGoOfOtherAreas();
     addField();
     adventEnemy();
@@ -123,7 +122,7 @@ void MainScene::letGoOfOtherAreas() {
 
 void MainScene::addField() {
     const engine::Size window = engine::Director::instance().getWinSize();
-    const int background = isEndless_ ? kEndlessBackground : areaNum_;
+    const int background = state_.isEndless() ? kEndlessBackground : areaNum_;
     if (engine::Sprite* sprite =
             engine::Sprite::create("Background_" + std::to_string(background) + ".png")) {
         sprite->setPosition(window.width / 2, window.height / 2);
@@ -157,9 +156,9 @@ void MainScene::addField() {
         menu->addChild(pause);
         addChild(menu, kPauseMenuZOrder, kPauseMenuTag);
     }
-    const auto hitPoints =
-        static_cast<float>(Progression::pointHp(GameModel::getPPValue(PlayerKeys::kLevel) + 1));
-    if (LabelOnMeter* meter = LabelOnMeter::create(kMeterVerParty, hitPoints, hitPoints)) {
+    const PartyHitPoints& party = state_.party();
+    if (LabelOnMeter* meter =
+            LabelOnMeter::create(kMeterVerParty, party.maximum(), party.current())) {
         meter->setPosition(window.width * 0.5f, 250);
         addChild(meter, kFieldZOrder, kPartyMeterTag);
     }
@@ -203,7 +202,7 @@ void MainScene::onEnter() {
     SlotManager::sharedInstance()->setSlotBattle(this);
     engine::Layer::onEnter();
     engine::AudioEngine::instance().playBackgroundMusic(
-        isEndless_ ? "BGM_Boss_1.mp3" : "BGM_Battle.mp3", true);
+        state_.isEndless() ? "BGM_Boss_1.mp3" : "BGM_Battle.mp3", true);
 }
 
 void MainScene::onEnterTransitionDidFinish() {
@@ -292,8 +291,9 @@ void MainScene::resetWave() {
 void MainScene::adventEnemy() {
     engine::AudioEngine::instance().playEffect("System_AdventEnemy.wav");
     std::vector<EnemyData*> records;
-    if (!isEndless_) {
-        engine::Array* rows = GameModel::getWaveDatas(stageNum_, currentWave_);
+    const int wave = state_.currentWave();
+    if (!state_.isEndless()) {
+        engine::Array* rows = GameModel::getWaveDatas(stageNum_, wave);
         const std::size_t count = rows ? rows->count() : 0;
         for (std::size_t i = 0; i < count; ++i) {
             auto* row = rows->at<WaveData>(i);
@@ -309,7 +309,7 @@ void MainScene::adventEnemy() {
         }
     } else {
         const int count = static_cast<int>(engine::Random::uniform32() % 2) + 2;
-        const int base = std::max(currentWave_ - 5, 0);
+        const int base = std::max(wave - 5, 0);
         for (int i = 0; i < count; ++i) {
             const int area =
                 std::min(base + static_cast<int>(engine::Random::uniform32() % 5), kLastArea);
@@ -333,47 +333,49 @@ void MainScene::adventEnemy() {
     // Spaced by the enemies that came, so a missing one leaves no gap.
     const engine::Size window = engine::Director::instance().getWinSize();
     const float spacing = window.width / static_cast<float>(enemies.size() + 1);
+    std::vector<std::shared_ptr<Foe>> foes;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         Enemy* enemy = enemies[i];
         enemy->setPosition(spacing * static_cast<float>(i + 1), window.height * kEnemyY);
         enemy->setScale(0);
         addChild(enemy, kFieldZOrder, kEnemyTag);
         enemy->runAction(engine::ScaleTo::create(kEnemyGrowTime, 1.0f));
+        foes.push_back(enemy->getFoe());
     }
-    ++currentWave_;
+    state_.beginWave(std::move(foes));
+    const int current = state_.currentWave();
     if (auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag)))
-        bar->setWave(isEndless_ ? kEndlessWaveLabel : maxWave_, currentWave_);
-    if (maxWave_ == currentWave_) {
+        bar->setWave(state_.isEndless() ? kEndlessWaveLabel : state_.maxWave(), current);
+    if (state_.maxWave() == current) {
         engine::AudioEngine::instance().playBackgroundMusic(lastWaveMusic(), true);
     }
-    if (!GameModel::getStageDataClearFlag(0, 0) && currentWave_ >= 1 &&
-        currentWave_ <= static_cast<int>(std::size(kTutorialHints))) {
-        tutorialAlert(LocalizedString(kTutorialHints[currentWave_ - 1], ""));
+    if (!GameModel::getStageDataClearFlag(0, 0) && current >= 1 &&
+        current <= static_cast<int>(std::size(kTutorialHints))) {
+        tutorialAlert(LocalizedString(kTutorialHints[current - 1], ""));
     }
 }
 
 Enemy* MainScene::getTargetEnemy() {
-    Enemy* firstAlive = nullptr;
+    return figureOf(state_.target());
+}
+
+Enemy* MainScene::figureOf(const Foe* foe) {
+    if (!foe)
+        return nullptr;
     for (engine::Node* child : getChildren()) {
-        if (typeid(*child) != typeid(Enemy))
-            continue;
-        auto* enemy = static_cast<Enemy*>(child);
-        if (enemy->getIsDead())
-            continue;
-        if (enemy->getIsTarget())
-            return enemy;
-        if (!firstAlive)
-            firstAlive = enemy;
+        if (typeid(*child) == typeid(Enemy) && static_cast<Enemy*>(child)->getFoe().get() == foe)
+            return static_cast<Enemy*>(child);
     }
-    return firstAlive;
+    return nullptr;
 }
 
 bool MainScene::anyEnemyAlive() {
-    for (engine::Node* child : getChildren()) {
-        if (typeid(*child) == typeid(Enemy) && !static_cast<Enemy*>(child)->getIsDead())
-            return true;
-    }
-    return false;
+    return state_.anyFoeStanding();
+}
+
+void MainScene::showPartyHitPoints(bool animate) {
+    if (auto* meter = dynamic_cast<LabelOnMeter*>(getChildByTag(kPartyMeterTag)))
+        meter->setPoint(static_cast<long double>(state_.party().current()), animate);
 }
 
 void MainScene::tutorialAlert(const std::string& text) {
@@ -414,8 +416,15 @@ void MainScene::later(float delay, void (MainScene::*step)()) {
 }
 
 nlohmann::ordered_json MainScene::describeState() const {
-    return {
-        {"areaNum", areaNum_},         {"stageNum", stageNum_},           {"maxWave", maxWave_},
-        {"currentWave", currentWave_}, {"atackJudgeCnt", atackJudgeCnt_}, {"alignCnt", alignCnt_},
-        {"isEndless", isEndless_},     {"feverCnt", feverCnt_},           {"feverNum", feverNum_}};
+    return {{"areaNum", areaNum_},
+            {"stageNum", stageNum_},
+            {"maxWave", state_.maxWave()},
+            {"currentWave", state_.currentWave()},
+            {"atackJudgeCnt", atackJudgeCnt_},
+            {"alignCnt", alignCnt_},
+            {"isEndless", state_.isEndless()},
+            {"feverCnt", feverCnt_},
+            {"feverNum", feverNum_},
+            {"partyHitPoints", state_.party().current()},
+            {"gold", state_.gold().total()}};
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ZREffect/EffectManager.h"
+#include "battle/model/BattleRules.h"
+#include "battle/model/BattleState.h"
 #include "engine/scene/Layer.h"
 #include "kit/NodeState.h"
 #include "slot/SlotBattle.h"
@@ -16,8 +18,10 @@ class Enemy;
 class SlotArea;
 
 // The battle: one stage of one area, or the endless mode. It owns the field, the heads-up
-// display and the slot, and runs the turn as a chain of delayed calls on itself. While it is
-// on the stage it is the slot's SlotBattle.
+// display and the slot, and runs the turn as a chain of delayed calls on itself. Each step
+// asks the rules (BattleRules) and the battle's state (BattleState) what happens, then
+// plays it on the figures, meters and bars, which only show it. While it is on the stage it
+// is the slot's SlotBattle.
 class MainScene : public engine::Layer, public NodeState, public SlotBattle {
   public:
     static constexpr int kEndlessArea = 777;
@@ -69,16 +73,16 @@ class MainScene : public engine::Layer, public NodeState, public SlotBattle {
     virtual void setAreaNum(int area) { areaNum_ = area; }
     virtual int getStageNum() const { return stageNum_; }
     virtual void setStageNum(int stage) { stageNum_ = stage; }
-    virtual int getMaxWave() const { return maxWave_; }
-    virtual void setMaxWave(int waves) { maxWave_ = waves; }
-    virtual int getCurrentWave() const { return currentWave_; }
-    virtual void setCurrentWave(int wave) { currentWave_ = wave; }
+    virtual int getMaxWave() const { return state_.maxWave(); }
+    virtual void setMaxWave(int waves) { state_.setMaxWave(waves); }
+    virtual int getCurrentWave() const { return state_.currentWave(); }
+    virtual void setCurrentWave(int wave) { state_.setCurrentWave(wave); }
     virtual int getAtackJudgeCnt() const { return atackJudgeCnt_; }
     virtual void setAtackJudgeCnt(int kind) { atackJudgeCnt_ = kind; }
     virtual int getAlignCnt() const { return alignCnt_; }
     virtual void setAlignCnt(int lines) { alignCnt_ = lines; }
-    bool getIsEndless() const override { return isEndless_; }
-    virtual void setIsEndless(bool endless) { isEndless_ = endless; }
+    bool getIsEndless() const override { return state_.isEndless(); }
+    virtual void setIsEndless(bool endless) { state_.setEndless(endless); }
     int getFeverCnt() const override { return feverCnt_; }
     virtual void setFeverCnt(int count) { feverCnt_ = count; }
     virtual int getFeverNum() const { return feverNum_; }
@@ -144,14 +148,9 @@ class MainScene : public engine::Layer, public NodeState, public SlotBattle {
     void resumeGame();
     void pressBtn(engine::Ref* sender);
 
-    // Damage, healing or gold of `count` symbols: doubled per aligned line, times the base
-    // value of one symbol, raised by `percent`, through single precision as the game has
-    // always computed it.
-    static int64_t actionAmount(int count, int alignCnt, int64_t base, int percent);
-    // The same for a kind 0..4 with the stored levels of the player and the party.
-    int64_t amountOfKind(int kind, int count) const;
-
     SlotArea* getSlotArea() const { return slotArea_; }
+    const BattleState& getBattleState() const { return state_; }
+    BattleState& getBattleState() { return state_; }
 
     nlohmann::ordered_json describeState() const override;
 
@@ -168,9 +167,12 @@ class MainScene : public engine::Layer, public NodeState, public SlotBattle {
     void magicAttack(int kind, engine::Ref* count);
     // The number a count argument (a decimal string) holds; 0 for anything else.
     static int countOf(engine::Ref* count);
-    // Of the marks in view: the lines of three of the kind, and the cells showing it.
-    static int linesOfKind(int kind);
-    static int cellsOfKind(int kind);
+    // The amount of `count` marks of a kind 0..4 with the levels read at the turn's start.
+    int64_t amountOfKind(int kind, int count) const;
+    // The figure on the field that shows `foe`, or null.
+    Enemy* figureOf(const Foe* foe);
+    // The party meter shows the party's hit points.
+    void showPartyHitPoints(bool animate);
     using Action = void (MainScene::*)(engine::Node*, engine::Ref*);
     // The action of a kind 0..4: the three attacks, the healing, the gold.
     static Action actionOfKind(int kind);
@@ -185,13 +187,12 @@ class MainScene : public engine::Layer, public NodeState, public SlotBattle {
 
     int areaNum_ = 0;
     int stageNum_ = 0;
-    int maxWave_ = 0;
-    int currentWave_ = 0;
     int atackJudgeCnt_ = 0;
     int alignCnt_ = 0;
-    bool isEndless_ = false;
     int feverCnt_ = 0;
     int feverNum_ = 0;
     engine::Dictionary* feverDic_ = nullptr;
     SlotArea* slotArea_ = nullptr;
+    BattleState state_;
+    TurnLevels levels_;
 };

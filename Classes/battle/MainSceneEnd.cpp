@@ -2,13 +2,11 @@
 #include <vector>
 
 #include "battle/Character.h"
-#include "battle/LabelOnMeter.h"
 #include "battle/MainScene.h"
 #include "battle/PauseLayer.h"
 #include "battle/Player.h"
 #include "battle/ReplayHint.h"
 #include "battle/ResultLayer.h"
-#include "battle/StageBar.h"
 #include "data/GameModel.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -40,10 +38,9 @@ void MainScene::gameClear() {
     }
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);
     setBattleTouchEnabled(false);
-    if (!isEndless_)
+    if (!state_.isEndless())
         ReplayHint::recordClear(areaNum_, stageNum_);
-    auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
-    ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, bar ? bar->getGold() : 0);
+    ResultLayer* result = ResultLayer::create(areaNum_, stageNum_, state_.gold().total());
     if (!result) {
         engine::log("MainScene: the result box could not be built; back to the menu");
         endGame();
@@ -64,7 +61,7 @@ void MainScene::gameOver() {
     if (!GameModel::getStageDataClearFlag(0, 0)) {
         Alerts::show(alertCallback(&MainScene::tutorialResumeGame), nullptr, this,
                      LocalizedString("TUTORIAL_CONTINUE", ""), alertTypeOk);
-    } else if (isEndless_) {
+    } else if (state_.isEndless()) {
         Alerts::show(alertCallback(&MainScene::endGame), nullptr, this,
                      LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
     } else {
@@ -82,10 +79,9 @@ void MainScene::gameOver() {
 }
 
 void MainScene::giveUp() {
-    // Said before the menu: the battle is over and the stage bar's gold does not come along.
+    // Said before the menu: the battle is over and its gold does not come along.
     std::string text = LocalizedString("ALERT_GAME_LOST", "");
-    auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
-    if (const long long gold = bar ? bar->getGold() : 0; gold > 0)
+    if (const long long gold = state_.gold().total(); gold > 0)
         text += std::string("\n") + LocalizedString("ALERT_GAME_LOST_GOLD_PRE", "") +
                 std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
     // The third loss in a row on a stage then suggests replaying a cleared one.
@@ -115,8 +111,8 @@ void MainScene::resumeAfterDefeat() {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     audio.playBackgroundMusic("BGM_Battle.mp3", true);
     audio.playEffect("System_Recover.wav");
-    if (auto* meter = dynamic_cast<LabelOnMeter*>(getChildByTag(kPartyMeterTag)))
-        meter->addPoint(meter->getMeterMaxNum(), true);
+    state_.party().add(state_.party().maximum());
+    showPartyHitPoints(true);
     resetSlot();
     restartSlot();
 }
@@ -138,8 +134,8 @@ void MainScene::suggestReplay() {
 }
 
 void MainScene::endGame() {
-    if (isEndless_) {
-        PlatformServices::postScore(currentWave_,
+    if (state_.isEndless()) {
+        PlatformServices::postScore(state_.currentWave(),
                                     GameConfig::instance().getString("leaderboardEndlessId"));
     }
     SceneRoutes::get()->showMenu();

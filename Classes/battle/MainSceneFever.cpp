@@ -1,21 +1,20 @@
-#include <cmath>
 #include <string>
 
 #include "battle/MainScene.h"
+#include "battle/StoredLevels.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
+#include "slot/SlotManager.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"
 #include "widget/ScaleLabelBMFont.h"
 
 namespace {
 
-// A fever runs the number of seven lines plus this many spins.
-constexpr int kExtraFeverSpins = 4;
 constexpr float kNextSpinDelay = 0.4f;
 constexpr float kAfterFeverDelay = 0.3f;
 constexpr float kClearAfterFeverDelay = 0.8f;
@@ -33,7 +32,7 @@ void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
     for (int kind = slotMarkWeakAtack; kind <= slotMarkSeven; ++kind)
         stock->setObject(engine::String::create("0"), std::to_string(kind));
     setFeverDic(stock);
-    feverCnt_ = feverNum_ = countOf(lines) + kExtraFeverSpins;
+    feverCnt_ = feverNum_ = BattleRules::feverSpins(countOf(lines));
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Fever.mp3", true);
 
     const engine::Size window = engine::Director::instance().getWinSize();
@@ -59,17 +58,14 @@ void MainScene::showFeverCounter() {
 }
 
 void MainScene::stockFever() {
-    // The lines add up over the kinds of one spin, so a line of an earlier kind also
-    // doubles the later kinds' counts.
-    alignCnt_ = 0;
+    const SpinStock spin =
+        BattleRules::stockOfSpin(SlotManager::sharedInstance()->getJudgedWindow());
+    alignCnt_ = spin.lines;
     for (int kind = slotMarkWeakAtack; kind <= slotMarkSeven; ++kind) {
-        alignCnt_ += linesOfKind(kind);
-        int64_t count = cellsOfKind(kind);
-        if (alignCnt_ != 0)
-            count *= static_cast<int64_t>(std::trunc(std::pow(2.0, alignCnt_)));
         const std::string key = std::to_string(kind);
         engine::String* stocked = feverDic_ ? feverDic_->stringForKey(key) : nullptr;
-        const int64_t total = (stocked ? stocked->int64Value() : 0) + count;
+        const int64_t total =
+            (stocked ? stocked->int64Value() : 0) + spin.counts[static_cast<std::size_t>(kind)];
         if (feverDic_)
             feverDic_->setObject(engine::String::create(std::to_string(total)), key);
     }
@@ -84,6 +80,8 @@ void MainScene::feverAtack() {
     removeChildByTag(kFeverBoxTag, true);
     removeChildByTag(kFeverCounterTag, true);
     const int kind = atackJudgeCnt_;
+    if (kind == 0)
+        levels_ = readTurnLevels();
     alignCnt_ = 1;
     if (kind > slotMarkGetGold) {
         atackJudgeCnt_ = 0;
@@ -105,9 +103,9 @@ void MainScene::feverAtack() {
 
 void MainScene::endFever() {
     const char* music = "BGM_Battle.mp3";
-    if (isEndless_)
+    if (state_.isEndless())
         music = "BGM_Boss_1.mp3";
-    else if (maxWave_ == currentWave_)
+    else if (state_.maxWave() == state_.currentWave())
         music = lastWaveMusic();
     engine::AudioEngine::instance().playBackgroundMusic(music, true);
     feverNum_ = 0;
@@ -115,7 +113,7 @@ void MainScene::endFever() {
     resetSlot();
     if (anyEnemyAlive())
         later(kAfterFeverDelay, &MainScene::restartSlot);
-    else if (currentWave_ < maxWave_)
+    else if (!state_.isLastWave())
         later(kAfterFeverDelay, &MainScene::resetWave);
     else
         later(kClearAfterFeverDelay, &MainScene::gameClear);

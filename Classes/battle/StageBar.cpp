@@ -76,7 +76,7 @@ void StageBar::setWave(int total, int current) {
 }
 
 void StageBar::addGold(int64_t amount) {
-    addGold_ = amount / kGoldSteps < 1 ? kGoldSteps : amount;
+    addGold_ = GoldLedger::counted(amount);
     addDoneGold_ = 0;
     goldLblAnimation();
 }

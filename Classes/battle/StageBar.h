@@ -5,13 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "battle/model/GoldLedger.h"
 #include "engine/render/Sprite.h"
 #include "kit/NodeState.h"
 
 class ScaleLabelBMFont;
 
-// The battle's top bar: stage, wave and the gold collected. It also paces the gold action:
-// a gain is counted in over about 30 coin steps, and only then does the turn go on.
+// The battle's top bar: stage, wave and the gold collected. It shows the battle's gold
+// ledger (BattleState) being counted up: a gain comes in over about 30 coin steps, and only
+// then does the turn go on. `gold` is what the bar has counted so far.
 class StageBar : public engine::Sprite, public NodeState {
   public:
     static constexpr int kGoldLabelTag = 2;
@@ -22,7 +24,7 @@ class StageBar : public engine::Sprite, public NodeState {
     static constexpr int kEndlessArea = 778;
     static constexpr int kEndlessWaves = 777;
     static constexpr float kGoldStepTime = 0.01f;
-    static constexpr int64_t kGoldSteps = 30;
+    static constexpr int64_t kGoldSteps = GoldLedger::kCountSteps;
 
     static StageBar* create();
     bool init() override;

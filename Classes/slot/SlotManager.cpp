@@ -1,5 +1,7 @@
 #include "slot/SlotManager.h"
 
+#include <string>
+
 #include "engine/action/CallFunc.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/action/DelayTime.h"
@@ -18,8 +20,16 @@ SlotManager* sharedSlotManager = nullptr;
 constexpr float kAttackDelay = 0.2f;
 constexpr float kFeverDelay = 0.8f;
 
-engine::String* markAt(engine::Array* marks, int row) {
-    return marks ? marks->at<engine::String>(static_cast<std::size_t>(row)) : nullptr;
+// A mark travels as its kind written with "%d"; any other text, or no mark, matches nothing.
+int kindAt(engine::Array* marks, int row) {
+    auto* mark = marks ? marks->at<engine::String>(static_cast<std::size_t>(row)) : nullptr;
+    if (!mark)
+        return JudgedWindow::kNoMark;
+    for (int kind = 0; kind < JudgedWindow::kKinds; ++kind) {
+        if (mark->getString() == std::to_string(kind))
+            return kind;
+    }
+    return JudgedWindow::kNoMark;
 }
 
 }  // namespace
@@ -34,31 +44,39 @@ SlotManager* SlotManager::sharedInstance() {
 
 void SlotManager::setLeftMarkArray(engine::Array* marks) {
     engine::assignRetained(leftMarkArray_, marks);
+    windowJudged_ = false;
 }
 
 void SlotManager::setCenterMarkArray(engine::Array* marks) {
     engine::assignRetained(centerMarkArray_, marks);
+    windowJudged_ = false;
 }
 
 void SlotManager::setRightMarkArray(engine::Array* marks) {
     engine::assignRetained(rightMarkArray_, marks);
+    windowJudged_ = false;
+}
+
+const JudgedWindow& SlotManager::getJudgedWindow() {
+    if (!windowJudged_) {
+        engine::Array* reels[kReels] = {leftMarkArray_, centerMarkArray_, rightMarkArray_};
+        JudgedWindow::Cells cells;
+        for (int reel = 0; reel < kReels; ++reel)
+            for (int row = 0; row < kRows; ++row)
+                cells[reel][row] = kindAt(reels[reel], row);
+        judgedWindow_ = JudgedWindow(cells);
+        windowJudged_ = true;
+    }
+    return judgedWindow_;
 }
 
 void SlotManager::slotJudge() {
-    engine::Array* reels[kReels] = {leftMarkArray_, centerMarkArray_, rightMarkArray_};
-    engine::String* seven = createMarkString(slotMarkSeven);
-    int sevenLines = 0;
+    const JudgedWindow& window = getJudgedWindow();
     for (int line = 0; line < kLines; ++line) {
-        engine::String* left = markAt(reels[0], kLineRows[line][0]);
-        engine::String* centre = markAt(reels[1], kLineRows[line][1]);
-        engine::String* right = markAt(reels[2], kLineRows[line][2]);
-        if (!left || !left->isEqual(centre) || !left->isEqual(right))
-            continue;
-        if (slotArea_)
+        if (window.isAligned(line) && slotArea_)
             slotArea_->slotLampLighting(line);
-        if (left->isEqual(seven))
-            ++sevenLines;
     }
+    const int sevenLines = window.linesOf(slotMarkSeven);
 
     SlotBattle* battle = slotBattle_;
     if (!battle) {

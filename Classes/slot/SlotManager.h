@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "slot/JudgedWindow.h"
 
 namespace engine {
 class Array;
@@ -15,12 +16,9 @@ class SlotDrum;
 // drum or the battle, which unregister themselves when they go.
 class SlotManager : public engine::Ref {
   public:
-    static constexpr int kLines = 5;
-    static constexpr int kReels = 3;
-    static constexpr int kRows = 3;
-    // The rows, per reel, of the cells each judged line runs through.
-    static constexpr int kLineRows[kLines][kReels] = {
-        {0, 0, 0}, {0, 1, 2}, {1, 1, 1}, {2, 2, 2}, {2, 1, 0}};
+    static constexpr int kLines = JudgedWindow::kLines;
+    static constexpr int kReels = JudgedWindow::kReels;
+    static constexpr int kRows = JudgedWindow::kRows;
 
     static SlotManager* sharedInstance();
 
@@ -37,6 +35,10 @@ class SlotManager : public engine::Ref {
     SlotBattle* getSlotBattle() { return slotBattle_; }
     void setSlotBattle(SlotBattle* battle) { slotBattle_ = battle; }
 
+    // The marks in view, judged once after they last changed: the slot's lamps and the
+    // battle's turn both read this one judgement. A reel hands over a new array at each
+    // stop; the arrays are never changed in place.
+    const JudgedWindow& getJudgedWindow();
     // Lights the aligned lines of the stopped window and hands the turn to the battle.
     void slotJudge();
 
@@ -48,5 +50,7 @@ class SlotManager : public engine::Ref {
     engine::Array* rightMarkArray_ = nullptr;
     SlotArea* slotArea_ = nullptr;
     SlotDrum* slotDrum_ = nullptr;
+    JudgedWindow judgedWindow_;
+    bool windowJudged_ = false;
     SlotBattle* slotBattle_ = nullptr;
 };

@@ -29,6 +29,9 @@ std::string pngOf(int width, int height, const std::filesystem::path& scratch) {
 
 void DevServerGameTest::SetUp() {
     MenuTest::SetUp();
+    // The server answers in wall time: drawn frames leave its answers the time they get
+    // between a device's frames.
+    setDrawing(true);
     engine::SettingsStore::instance().reload();
     engine::HttpClient::getInstance()->clearRequestLog();
     stateDir_ = dataDir().parent_path() / "devserver";

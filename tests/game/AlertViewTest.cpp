@@ -204,6 +204,7 @@ double median(std::vector<double> values) {
 // On the rendered pixels: the ink of the message (what changes when it is hidden) against
 // the box behind it, in the median, as a player at phone size sees the bulk of the strokes.
 TEST_F(AlertViewTest, TheMessageReadsAtAContrastOfAtLeastFourAndAHalfToOne) {
+    setDrawing(true);
     ZelkAlertView* alert = openAlert(nullptr, nullptr, alertTypeOkCancel);
     ASSERT_NE(alert, nullptr);
     engine::Node* box = alert->getChildByTag(ZelkAlertView::kBoxTag);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/MainScene.h"
+#include "battle/model/BattleRules.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ const ValueCase kValues[] = {
 
 TEST(BattleAttackValue, CountDoubledPerLineTimesBaseRaisedByTheBonus) {
     for (const ValueCase& c : kValues) {
-        EXPECT_EQ(MainScene::actionAmount(c.count, c.alignCnt, c.base, c.percent), c.expected)
+        EXPECT_EQ(BattleRules::actionAmount(c.count, c.alignCnt, c.base, c.percent), c.expected)
             << c.name;
     }
 }

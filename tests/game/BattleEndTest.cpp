@@ -12,7 +12,6 @@
 #include "battle/PauseLayer.h"
 #include "battle/ReplayHint.h"
 #include "battle/ResultLayer.h"
-#include "battle/StageBar.h"
 #include "data/GameModel.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -146,8 +145,7 @@ TEST_F(BattleEnd, WithoutJewelsTheContinueAsksForTheShopAndComesBackUntilGivenUp
     EXPECT_FALSE(battleTakesTouches());
 
     // Giving up says what is lost before the menu.
-    auto* bar = dynamic_cast<StageBar*>(battle()->getChildByTag(MainScene::kStageBarTag));
-    bar->setGold(37);
+    battle()->getBattleState().gold().credit(37);
     ASSERT_TRUE(tapText("CANCEL"));
     runSeconds(0.2);
     EXPECT_FALSE(onTheMenu());

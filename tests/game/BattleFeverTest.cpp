@@ -135,40 +135,16 @@ TEST_F(BattleFever, FiveSevenLinesGiveNineSpins) {
     EXPECT_EQ(counterText(scene), "0 / 9");
 }
 
-TEST_F(BattleFever, ASpinIsStockedWithTheLinesOfEveryKindLookedAtSoFar) {
-    struct Case {
-        const char* name;
-        const char* left;
-        const char* centre;
-        const char* right;
-        std::vector<int64_t> stocked;
-    };
-    const Case cases[] = {
-        {"a weak line doubles the three normal symbols too",
-         "012",
-         "031",
-         "014",
-         {6, 6, 2, 2, 2, 0}},
-        {"no line: the symbols as they are", "012", "340", "123", {2, 2, 2, 2, 1, 0}},
-        {"a cure line doubles cure and gold, not the kinds before it",
-         "031",
-         "232",
-         "030",
-         {3, 1, 2, 6, 0, 0}},
-        {"nine weak symbols: five lines", "000", "000", "000", {288, 0, 0, 0, 0, 0}},
-        {"sevens in a fever are stocked under their own kind",
-         "555",
-         "555",
-         "555",
-         {0, 0, 0, 0, 0, 288}},
-    };
+// What a spin adds is the rules' (BattleModelTest); here the scene stocks it, and sevens in
+// a fever start no fever of their own.
+TEST_F(BattleFever, AFeverSpinIsStockedAndItsSevensStartNoFever) {
     MainScene* scene = startWithoutHints();
-    for (const Case& c : cases) {
-        startFever(scene, 1);
-        spin(scene, c.left, c.centre, c.right);
-        EXPECT_EQ(stock(scene), c.stocked) << c.name;
-        EXPECT_EQ(scene->getFeverNum(), 5) << c.name << ": sevens start no fever in a fever";
-    }
+    startFever(scene, 1);
+    spin(scene, "555", "555", "555");
+    EXPECT_EQ(stock(scene), (std::vector<int64_t>{0, 0, 0, 0, 0, 288}));
+    EXPECT_EQ(scene->getFeverNum(), 5);
+    spin(scene, "012", "031", "014");
+    EXPECT_EQ(stock(scene), (std::vector<int64_t>{6, 6, 2, 2, 2, 288}));
 }
 
 TEST_F(BattleFever, TheStockHitsEveryEnemyDoubledAndAnEmptyGoldStockStillCountsThirty) {
@@ -189,6 +165,7 @@ TEST_F(BattleFever, TheStockHitsEveryEnemyDoubledAndAnEmptyGoldStockStillCountsT
         EXPECT_EQ(enemy->getHitPoint(), 1000 - 20);
     auto* bar = dynamic_cast<StageBar*>(scene->getChildByTag(MainScene::kStageBarTag));
     EXPECT_EQ(bar->getGold(), 30);
+    EXPECT_EQ(scene->getBattleState().gold().total(), 30);
     // The enemies do not strike after a fever: the party's hit points stay whole.
     runSeconds(2);
     auto* meter = dynamic_cast<StatusMeter*>(scene->getChildByTag(MainScene::kPartyMeterTag));

@@ -37,7 +37,7 @@ bool BattleTest::runUntil(const std::function<bool()>& done, double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         if (done())
             return true;
-        backend().stepFrames(1);
+        stepFrames(1);
     }
     return done();
 }

@@ -11,13 +11,14 @@
 #include "engine/platform/FileUtils.h"
 #include "kit/DatabaseConnections.h"
 #include "service/LocalizedString.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
 void FreshDataDirTest::SetUp() {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("kavosta-data-" + std::to_string(::getpid()) + "-" +
-                                         test->test_suite_name() + "-" + test->name());
+    root_ = scratchDir() / ("kavosta-data-" + std::to_string(::getpid()) + "-" +
+                            test->test_suite_name() + "-" + test->name());
     fs::remove_all(root_);
     fs::create_directories(dataDir());
     fs::create_directories(resourceDir());

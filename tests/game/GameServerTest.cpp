@@ -33,6 +33,9 @@ std::vector<uint8_t> pngOf(int width, int height) {
 
 void GameServerTest::SetUp() {
     MenuTest::SetUp();
+    // The server answers in wall time: drawn frames leave its answers the time they get
+    // between a device's frames, where undrawn ones would run seconds past them.
+    setDrawing(true);
     engine::SettingsStore::instance().reload();
     engine::HttpClient::getInstance()->clearRequestLog();
     answers_ = {

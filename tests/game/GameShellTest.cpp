@@ -2,19 +2,22 @@
 
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Texture2D.h"
 #include "kit/DatabaseConnections.h"
 #include "service/LocalizedString.h"
+#include "support/ScratchDir.h"
 
 void GameShellTest::SetUp() {
-    root_ = std::filesystem::temp_directory_path() /
-            ("kavosta-shell-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = scratchDir() / ("kavosta-shell-" + std::to_string(::getpid()) + "-" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root_);
     engine::FileUtils& files = engine::FileUtils::instance();
     savedResourceRoot_ = files.getResourceRoot();
@@ -26,6 +29,8 @@ void GameShellTest::SetUp() {
     engine::Device::setPlatform(engine::Platform::Linux);
     engine::Clock::set(1'767'000'000);
     engine::AudioEngine::instance().clearCallLog();
+    decodingDeferredBefore_ = engine::Texture2D::isDecodingDeferred();
+    setDrawing(false);
     engine::Director::instance().reset();
     engine::Director::instance().setContentScaleFactor(2);
     engine::Director::instance().setDesignResolutionSize(320, 568);
@@ -40,6 +45,7 @@ void GameShellTest::TearDown() {
     DatabaseConnections::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
+    engine::Texture2D::setDecodingDeferred(decodingDeferredBefore_);
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(savedResourceRoot_);
     files.setWritablePath(savedWritablePath_);
@@ -48,12 +54,43 @@ void GameShellTest::TearDown() {
 
 void GameShellTest::launch(engine::Application& application) {
     ASSERT_TRUE(backend_->launch(application));
-    backend_->stepFrames(1);
+    stepFrames(1);
 }
 
 void GameShellTest::tap(engine::Point point) {
     backend_->touchDown(point);
-    backend_->stepFrames(1);
+    stepFrames(1);
     backend_->touchUp(point);
-    backend_->stepFrames(1);
+    stepFrames(1);
+}
+
+void GameShellTest::setDrawing(bool drawing) {
+    drawing_ = drawing;
+    // Pictures made while not drawing are decoded when they are first drawn.
+    engine::Texture2D::setDecodingDeferred(!drawing);
+}
+
+void GameShellTest::stepFrames(int frames) {
+    if (drawing_) {
+        backend_->stepFrames(frames);
+        return;
+    }
+    // As the backend's frame, less the drawing: the tree is not even walked for it.
+    engine::Director& director = engine::Director::instance();
+    engine::Renderer* renderer = director.getRenderer();
+    director.setRenderer(nullptr);
+    director.setWalksScene(false);
+    for (int i = 0; i < frames; ++i) {
+        if (director.isAnimating())
+            director.mainLoop(engine::HeadlessBackend::kFrameTime);
+    }
+    director.setWalksScene(true);
+    director.setRenderer(renderer);
+}
+
+void GameShellTest::runSeconds(double seconds) {
+    if (seconds <= 0)
+        return;
+    const long frames = std::lround(seconds / engine::HeadlessBackend::kFrameTime);
+    stepFrames(frames < 1 ? 1 : static_cast<int>(frames));
 }

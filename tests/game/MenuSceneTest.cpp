@@ -158,6 +158,7 @@ TEST_F(MenuSceneTest, ThePartyTutorialLeavesOnlyThePartyTab) {
 
 // A locked tab must read as locked next to a usable one, on the bar's dark ground too.
 TEST_F(MenuSceneTest, LockedTabsAreDrawnClearlyDarker) {
+    setDrawing(true);
     prepareData();
     markTutorialDone();
     startMenu();

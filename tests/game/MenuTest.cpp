@@ -40,15 +40,15 @@ bool MenuTest::tapText(const std::string& text) {
 
 void MenuTest::drag(engine::Point from, engine::Point to, int frames) {
     backend().touchDown(from);
-    backend().stepFrames(1);
+    stepFrames(1);
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
         backend().touchMove(
             engine::Point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t));
-        backend().stepFrames(1);
+        stepFrames(1);
     }
     backend().touchUp(to);
-    backend().stepFrames(1);
+    stepFrames(1);
 }
 
 void MenuTest::markFirstStageWon() {

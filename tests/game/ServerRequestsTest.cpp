@@ -157,7 +157,7 @@ TEST_F(ServerRequests, OfflineNothingIsSentAndTheHandlerHearsNextFrame) {
                                           probe, &Probe::handle);
         EXPECT_EQ(probe->calls, 0) << "never within the call";
         EXPECT_EQ(ZelkNetworking::getRequestsInFlight(), 1);
-        backend().stepFrames(1);
+        stepFrames(1);
         EXPECT_EQ(probe->calls, 1) << url;
         EXPECT_EQ(probe->nullResponses, 1) << url;
         EXPECT_EQ(ZelkNetworking::getRequestsInFlight(), 0);

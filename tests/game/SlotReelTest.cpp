@@ -116,7 +116,7 @@ TEST_F(SlotReelTest, RollsSeventyMarksInThreeSecondsAndLongRollsStayAligned) {
 
     // A minute of rolling, sixty-six turns of the strip: the batch stays within one strip
     // height and the rows still show exactly the strip positions around the index.
-    backend().stepSeconds(60);
+    runSeconds(60);
     reel->stopRoll();
     run(0.1);
     auto* batch =

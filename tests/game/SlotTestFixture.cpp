@@ -49,7 +49,7 @@ void SlotTest::run(double seconds) {
     const int frames = static_cast<int>(seconds * 60 + 0.5);
     for (int i = 0; i < frames; ++i) {
         battle->clock += 1.0 / 60;
-        backend().stepFrames(1);
+        stepFrames(1);
     }
 }
 

@@ -297,7 +297,7 @@ TEST_F(TreasureLayerTest, TheEntryLeavesOnlyAfterItsAlertsCallbackHasReturned) {
     input->retain();
     input->close();
     EXPECT_EQ(input->getParent(), treasure()) << "still there while a call-back could run";
-    backend().stepFrames(1);
+    stepFrames(1);
     EXPECT_EQ(input->getParent(), nullptr);
     EXPECT_EQ(treasure()->getModalLayer(), nullptr);
     input->release();

@@ -55,7 +55,7 @@ BattleOutcome BattlePlayer::play(int area, int stage) {
         outcome.cleared = battle->isCleared();
         outcome.defeats = battle->getDefeats();
         outcome.fevers = battle->getFevers();
-        outcome.wavesReached = battle->getCurrentWave();
+        outcome.wavesReached = battle->getBattleState().currentWave();
         if (outcome.cleared) {
             if (clearSeen == 0)
                 clearSeen = runner_.getFramesStepped();
@@ -116,7 +116,8 @@ void BattlePlayer::answerAlert(WatchedBattle* battle, engine::Node* alert, Battl
         return;
     }
     const auto jewels = static_cast<int>(GameModel::getPPValue("Jewel"));
-    if (policy_.continues(jewels, battle->getCurrentWave(), battle->getMaxWave())) {
+    const BattleState& state = battle->getBattleState();
+    if (policy_.continues(jewels, state.currentWave(), state.maxWave())) {
         ++outcome.continues;
         tapCaption(alert, "OK");
     } else {
