@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "DesktopNotice.h"
-#include "GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/GameConfig.h"
+#include "shell/DesktopNotice.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "NodeState.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -15,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/NodeState.h"
 
 std::string NodeDump::className(const engine::Node* node) {
     const char* mangled = typeid(*node).name();

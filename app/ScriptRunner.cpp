@@ -7,15 +7,9 @@
 #include <fstream>
 #include <thread>
 
-#include "GameController.h"
-#include "MainScene.h"
 #include "NodeDump.h"
 #include "PlatformScriptCommands.h"
-#include "SlotDrum.h"
-#include "SlotManager.h"
-#include "SlotReel.h"
-#include "ZelkAlertView.h"
-#include "ZelkNetworking.h"
+#include "battle/MainScene.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Clock.h"
@@ -28,6 +22,12 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/ZelkAlertView.h"
+#include "kit/ZelkNetworking.h"
+#include "shell/GameController.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotReel.h"
 
 namespace {
 

@@ -5,13 +5,11 @@
 #include <iostream>
 #include <iterator>
 
-#include "AppDelegate.h"
 #include "DesktopPlatformSetup.h"
-#include "GameController.h"
 #include "LaunchOptions.h"
-#include "MainScene.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "battle/MainScene.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/base/Log.h"
@@ -21,6 +19,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "BaseEffectManager.h"
-#include "EffectManager.h"
+#include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/EffectManager.h"
 #include "engine/backend/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/AutoreleasePool.h"

@@ -17,18 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "AreaDataManager.h"
-#include "EnemyDataManager.h"
-#include "GameModel.h"
-#include "PartyDataManager.h"
-#include "StageDataManager.h"
-#include "WaveDataManager.h"
-#include "ZelkBaseEntity.h"
-#include "ZelkDatabase.h"
+#include "data/AreaDataManager.h"
+#include "data/EnemyDataManager.h"
+#include "data/GameModel.h"
+#include "data/PartyDataManager.h"
+#include "data/StageDataManager.h"
+#include "data/WaveDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkBaseEntity.h"
+#include "kit/ZelkDatabase.h"
 
 namespace {
 

@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "AppDelegate.h"
-#include "GameController.h"
-#include "MainScene.h"
 #include "Script.h"
 #include "ScriptRunner.h"
+#include "battle/MainScene.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
@@ -23,6 +21,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameController.h"
 
 extern char** environ;
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "GameConfig.h"
 #include "SideFile.h"
 #include "engine/base/Log.h"
+#include "kit/GameConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (engine::setLogSink([](const std::string&) {}), true);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/base/AutoreleasePool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

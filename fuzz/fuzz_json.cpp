@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ZelkJSON.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "kit/ZelkJSON.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "GameController.h"
-#include "GameModel.h"
 #include "SideFile.h"
+#include "data/GameModel.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
+#include "shell/GameController.h"
 
 namespace {
 

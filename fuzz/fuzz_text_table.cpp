@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LocalizedString.h"
+#include "shell/LocalizedString.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LocalizedStringReadTable(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,4 +1,4 @@
-#include "BaseEffect.h"
+#include "ZREffect/BaseEffect.h"
 
 #include "engine/action/Animate.h"
 #include "engine/action/Animation.h"

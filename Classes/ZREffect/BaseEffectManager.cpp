@@ -1,6 +1,6 @@
-#include "BaseEffectManager.h"
+#include "ZREffect/BaseEffectManager.h"
 
-#include "BaseEffect.h"
+#include "ZREffect/BaseEffect.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AudioEngine.h"

@@ -1,4 +1,4 @@
-#include "EffectBlastHigher.h"
+#include "ZREffect/EffectBlastHigher.h"
 
 EffectBlastHigher::EffectBlastHigher() : BaseEffect("Blast_2", 10, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectBlastJunior.h"
+#include "ZREffect/EffectBlastJunior.h"
 
 EffectBlastJunior::EffectBlastJunior() : BaseEffect("Blast_0", 8, 0.05f) {}
 

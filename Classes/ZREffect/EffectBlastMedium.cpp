@@ -1,4 +1,4 @@
-#include "EffectBlastMedium.h"
+#include "ZREffect/EffectBlastMedium.h"
 
 EffectBlastMedium::EffectBlastMedium() : BaseEffect("Blast_1", 7, 0.05f) {}
 

@@ -1,7 +1,7 @@
-#include "EffectCrossFire.h"
+#include "ZREffect/EffectCrossFire.h"
 
-#include "EffectBlastMedium.h"
-#include "EffectFireMedium.h"
+#include "ZREffect/EffectBlastMedium.h"
+#include "ZREffect/EffectFireMedium.h"
 
 EffectCrossFire* EffectCrossFire::create() {
     auto* effect = new EffectCrossFire();

@@ -1,4 +1,4 @@
-#include "EffectDarkChara.h"
+#include "ZREffect/EffectDarkChara.h"
 
 EffectDarkChara::EffectDarkChara()
     : BaseEffect("DarkChara", 4, 0.1f, engine::BlendFunc::premultiplied()) {}

@@ -1,7 +1,7 @@
-#include "EffectDarkEye.h"
+#include "ZREffect/EffectDarkEye.h"
 
-#include "EffectDarkHigher.h"
-#include "EffectPurpleLight.h"
+#include "ZREffect/EffectDarkHigher.h"
+#include "ZREffect/EffectPurpleLight.h"
 
 EffectDarkEye* EffectDarkEye::create() {
     auto* effect = new EffectDarkEye();

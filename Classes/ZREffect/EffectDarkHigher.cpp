@@ -1,4 +1,4 @@
-#include "EffectDarkHigher.h"
+#include "ZREffect/EffectDarkHigher.h"
 
 EffectDarkHigher::EffectDarkHigher() : BaseEffect("Dark_2", 10, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectDarkJunior.h"
+#include "ZREffect/EffectDarkJunior.h"
 
 EffectDarkJunior::EffectDarkJunior() : BaseEffect("Dark_0", 10, 0.05f) {}
 

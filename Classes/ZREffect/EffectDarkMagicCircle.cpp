@@ -1,4 +1,4 @@
-#include "EffectDarkMagicCircle.h"
+#include "ZREffect/EffectDarkMagicCircle.h"
 
 EffectDarkMagicCircle::EffectDarkMagicCircle()
     : BaseEffect("darkMagicCircle", 11, 0.05f, engine::BlendFunc::premultiplied()) {}

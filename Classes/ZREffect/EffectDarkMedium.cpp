@@ -1,4 +1,4 @@
-#include "EffectDarkMedium.h"
+#include "ZREffect/EffectDarkMedium.h"
 
 EffectDarkMedium::EffectDarkMedium() : BaseEffect("Dark_1", 8, 0.05f) {}
 

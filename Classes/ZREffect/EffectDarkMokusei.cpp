@@ -1,4 +1,4 @@
-#include "EffectDarkMokusei.h"
+#include "ZREffect/EffectDarkMokusei.h"
 
 EffectDarkMokusei::EffectDarkMokusei()
     : BaseEffect("darkmokusei", 7, 0.05f, engine::BlendFunc::premultiplied()) {}

@@ -1,4 +1,4 @@
-#include "EffectDarkThunder.h"
+#include "ZREffect/EffectDarkThunder.h"
 
 EffectDarkThunder::EffectDarkThunder()
     : BaseEffect("darkthunder", 8, 0.07f, engine::BlendFunc::premultiplied()) {}

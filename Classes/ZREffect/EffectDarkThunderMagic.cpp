@@ -1,8 +1,8 @@
-#include "EffectDarkThunderMagic.h"
+#include "ZREffect/EffectDarkThunderMagic.h"
 
-#include "EffectDarkMagicCircle.h"
-#include "EffectDarkMokusei.h"
-#include "EffectDarkThunder.h"
+#include "ZREffect/EffectDarkMagicCircle.h"
+#include "ZREffect/EffectDarkMokusei.h"
+#include "ZREffect/EffectDarkThunder.h"
 
 EffectDarkThunderMagic* EffectDarkThunderMagic::create() {
     auto* effect = new EffectDarkThunderMagic();

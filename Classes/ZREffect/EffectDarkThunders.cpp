@@ -1,7 +1,7 @@
-#include "EffectDarkThunders.h"
+#include "ZREffect/EffectDarkThunders.h"
 
-#include "EffectDarkChara.h"
-#include "EffectDarkThunder.h"
+#include "ZREffect/EffectDarkChara.h"
+#include "ZREffect/EffectDarkThunder.h"
 
 EffectDarkThunders* EffectDarkThunders::create() {
     auto* effect = new EffectDarkThunders();

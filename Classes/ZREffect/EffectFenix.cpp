@@ -1,4 +1,4 @@
-#include "EffectFenix.h"
+#include "ZREffect/EffectFenix.h"
 
 EffectFenix::EffectFenix() : BaseEffect("fenix", 17, 0.05f) {}
 

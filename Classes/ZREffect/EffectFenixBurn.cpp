@@ -1,8 +1,8 @@
-#include "EffectFenixBurn.h"
+#include "ZREffect/EffectFenixBurn.h"
 
-#include "EffectFenix.h"
-#include "EffectLightningMedium.h"
-#include "EffectSlashFire.h"
+#include "ZREffect/EffectFenix.h"
+#include "ZREffect/EffectLightningMedium.h"
+#include "ZREffect/EffectSlashFire.h"
 #include "engine/action/CallFuncN.h"
 #include "engine/render/SpriteBatchNode.h"
 

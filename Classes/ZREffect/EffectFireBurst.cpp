@@ -1,8 +1,8 @@
-#include "EffectFireBurst.h"
+#include "ZREffect/EffectFireBurst.h"
 
-#include "EffectBlastHigher.h"
-#include "EffectBlastJunior.h"
-#include "EffectBlastMedium.h"
+#include "ZREffect/EffectBlastHigher.h"
+#include "ZREffect/EffectBlastJunior.h"
+#include "ZREffect/EffectBlastMedium.h"
 #include "engine/render/SpriteBatchNode.h"
 
 EffectFireBurst* EffectFireBurst::create() {

@@ -1,4 +1,4 @@
-#include "EffectFireHigher.h"
+#include "ZREffect/EffectFireHigher.h"
 
 EffectFireHigher::EffectFireHigher() : BaseEffect("Fire_2", 8, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectFireJunior.h"
+#include "ZREffect/EffectFireJunior.h"
 
 EffectFireJunior::EffectFireJunior() : BaseEffect("Fire_0", 10, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectFireMedium.h"
+#include "ZREffect/EffectFireMedium.h"
 
 EffectFireMedium::EffectFireMedium() : BaseEffect("Fire_1", 10, 0.05f) {}
 

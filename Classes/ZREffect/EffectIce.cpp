@@ -1,4 +1,4 @@
-#include "EffectIce.h"
+#include "ZREffect/EffectIce.h"
 
 EffectIce::EffectIce() : BaseEffect("ice", 30, 0.05f) {}
 

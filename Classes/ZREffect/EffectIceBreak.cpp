@@ -1,6 +1,6 @@
-#include "EffectIceBreak.h"
+#include "ZREffect/EffectIceBreak.h"
 
-#include "EffectIce.h"
+#include "ZREffect/EffectIce.h"
 #include "engine/action/MoveTo.h"
 
 EffectIceBreak* EffectIceBreak::create() {

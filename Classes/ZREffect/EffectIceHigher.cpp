@@ -1,4 +1,4 @@
-#include "EffectIceHigher.h"
+#include "ZREffect/EffectIceHigher.h"
 
 EffectIceHigher::EffectIceHigher() : BaseEffect("Ice_2", 8, 0.075f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectIceJunior.h"
+#include "ZREffect/EffectIceJunior.h"
 
 EffectIceJunior::EffectIceJunior() : BaseEffect("Ice_0", 8, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectIceMedium.h"
+#include "ZREffect/EffectIceMedium.h"
 
 EffectIceMedium::EffectIceMedium() : BaseEffect("Ice_1", 8, 0.05f) {}
 

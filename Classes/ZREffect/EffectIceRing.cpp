@@ -1,4 +1,4 @@
-#include "EffectIceRing.h"
+#include "ZREffect/EffectIceRing.h"
 
 EffectIceRing::EffectIceRing() : BaseEffect("IceRing", 8, 0.075f) {}
 

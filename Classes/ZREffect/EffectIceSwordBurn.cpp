@@ -1,7 +1,7 @@
-#include "EffectIceSwordBurn.h"
+#include "ZREffect/EffectIceSwordBurn.h"
 
-#include "EffectBlastHigher.h"
-#include "EffectIceMedium.h"
+#include "ZREffect/EffectBlastHigher.h"
+#include "ZREffect/EffectIceMedium.h"
 
 EffectIceSwordBurn* EffectIceSwordBurn::create() {
     auto* effect = new EffectIceSwordBurn();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseEffectManager.h"
+#include "ZREffect/BaseEffectManager.h"
 
 class EffectIceSwordBurn : public BaseEffectManager {
   public:

@@ -1,8 +1,8 @@
-#include "EffectIcesBrokenFrozen.h"
+#include "ZREffect/EffectIcesBrokenFrozen.h"
 
-#include "EffectIce.h"
-#include "EffectIceBreak.h"
-#include "EffectIceRing.h"
+#include "ZREffect/EffectIce.h"
+#include "ZREffect/EffectIceBreak.h"
+#include "ZREffect/EffectIceRing.h"
 
 EffectIcesBrokenFrozen* EffectIcesBrokenFrozen::create() {
     auto* effect = new EffectIcesBrokenFrozen();

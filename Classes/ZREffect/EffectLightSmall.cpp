@@ -1,4 +1,4 @@
-#include "EffectLightSmall.h"
+#include "ZREffect/EffectLightSmall.h"
 
 EffectLightSmall::EffectLightSmall() : BaseEffect("lightSmall", 10, 0.085f) {}
 

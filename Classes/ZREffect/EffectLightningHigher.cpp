@@ -1,4 +1,4 @@
-#include "EffectLightningHigher.h"
+#include "ZREffect/EffectLightningHigher.h"
 
 EffectLightningHigher::EffectLightningHigher() : BaseEffect("Lightning_2", 15, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectLightningJunior.h"
+#include "ZREffect/EffectLightningJunior.h"
 
 EffectLightningJunior::EffectLightningJunior() : BaseEffect("Lightning_0", 8, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectLightningMedium.h"
+#include "ZREffect/EffectLightningMedium.h"
 
 EffectLightningMedium::EffectLightningMedium() : BaseEffect("Lightning_1", 7, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectMagicCircle.h"
+#include "ZREffect/EffectMagicCircle.h"
 
 EffectMagicCircle::EffectMagicCircle() : BaseEffect("magicCircle", 11, 0.05f) {}
 

@@ -1,7 +1,7 @@
-#include "EffectMeteor.h"
+#include "ZREffect/EffectMeteor.h"
 
-#include "EffectLightningMedium.h"
-#include "EffectSlashFire.h"
+#include "ZREffect/EffectLightningMedium.h"
+#include "ZREffect/EffectSlashFire.h"
 #include "engine/action/CallFuncN.h"
 
 EffectMeteor* EffectMeteor::create() {

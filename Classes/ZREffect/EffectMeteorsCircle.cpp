@@ -1,10 +1,10 @@
-#include "EffectMeteorsCircle.h"
+#include "ZREffect/EffectMeteorsCircle.h"
 
 #include <cmath>
 
-#include "EffectLightningMedium.h"
-#include "EffectMeteor.h"
-#include "EffectSlashFire.h"
+#include "ZREffect/EffectLightningMedium.h"
+#include "ZREffect/EffectMeteor.h"
+#include "ZREffect/EffectSlashFire.h"
 
 EffectMeteorsCircle* EffectMeteorsCircle::create() {
     auto* effect = new EffectMeteorsCircle();

@@ -1,4 +1,4 @@
-#include "EffectMokusei.h"
+#include "ZREffect/EffectMokusei.h"
 
 EffectMokusei::EffectMokusei() : BaseEffect("mokusei", 7, 0.07f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectPurpleLight.h"
+#include "ZREffect/EffectPurpleLight.h"
 
 EffectPurpleLight::EffectPurpleLight() : BaseEffect("PurpleLight", 7, 0.08f) {}
 

@@ -1,6 +1,6 @@
-#include "EffectSingleFire.h"
+#include "ZREffect/EffectSingleFire.h"
 
-#include "EffectFireJunior.h"
+#include "ZREffect/EffectFireJunior.h"
 
 EffectSingleFire* EffectSingleFire::create() {
     auto* effect = new EffectSingleFire();

@@ -1,6 +1,6 @@
-#include "EffectSingleIce.h"
+#include "ZREffect/EffectSingleIce.h"
 
-#include "EffectIceHigher.h"
+#include "ZREffect/EffectIceHigher.h"
 
 EffectSingleIce* EffectSingleIce::create() {
     auto* effect = new EffectSingleIce();

@@ -1,6 +1,6 @@
-#include "EffectSingleLightning.h"
+#include "ZREffect/EffectSingleLightning.h"
 
-#include "EffectLightningJunior.h"
+#include "ZREffect/EffectLightningJunior.h"
 
 EffectSingleLightning* EffectSingleLightning::create() {
     auto* effect = new EffectSingleLightning();

@@ -1,6 +1,6 @@
-#include "EffectSingleWater.h"
+#include "ZREffect/EffectSingleWater.h"
 
-#include "EffectWaterJunior.h"
+#include "ZREffect/EffectWaterJunior.h"
 
 EffectSingleWater* EffectSingleWater::create() {
     auto* effect = new EffectSingleWater();

@@ -1,6 +1,6 @@
-#include "EffectSingleWind.h"
+#include "ZREffect/EffectSingleWind.h"
 
-#include "EffectWindMedium.h"
+#include "ZREffect/EffectWindMedium.h"
 
 EffectSingleWind* EffectSingleWind::create() {
     auto* effect = new EffectSingleWind();

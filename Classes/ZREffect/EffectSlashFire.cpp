@@ -1,4 +1,4 @@
-#include "EffectSlashFire.h"
+#include "ZREffect/EffectSlashFire.h"
 
 EffectSlashFire::EffectSlashFire() : BaseEffect("SlashFire", 27, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectSowrd.h"
+#include "ZREffect/EffectSowrd.h"
 
 EffectSowrd::EffectSowrd() : BaseEffect("sword", 9, 0.05f) {}
 

@@ -1,7 +1,7 @@
-#include "EffectSwordsRain.h"
+#include "ZREffect/EffectSwordsRain.h"
 
-#include "EffectSowrd.h"
-#include "EffectWaterHigher.h"
+#include "ZREffect/EffectSowrd.h"
+#include "ZREffect/EffectWaterHigher.h"
 #include "engine/action/MoveTo.h"
 #include "engine/render/SpriteBatchNode.h"
 

@@ -1,4 +1,4 @@
-#include "EffectThunder.h"
+#include "ZREffect/EffectThunder.h"
 
 EffectThunder::EffectThunder() : BaseEffect("thunder", 8, 0.07f) {}
 

@@ -1,8 +1,8 @@
-#include "EffectThunderMagic.h"
+#include "ZREffect/EffectThunderMagic.h"
 
-#include "EffectMagicCircle.h"
-#include "EffectMokusei.h"
-#include "EffectThunder.h"
+#include "ZREffect/EffectMagicCircle.h"
+#include "ZREffect/EffectMokusei.h"
+#include "ZREffect/EffectThunder.h"
 
 EffectThunderMagic* EffectThunderMagic::create() {
     auto* effect = new EffectThunderMagic();

@@ -1,7 +1,7 @@
-#include "EffectTornado.h"
+#include "ZREffect/EffectTornado.h"
 
-#include "EffectWindJunior.h"
-#include "EffectWindMedium.h"
+#include "ZREffect/EffectWindJunior.h"
+#include "ZREffect/EffectWindMedium.h"
 
 EffectTornado* EffectTornado::create() {
     auto* effect = new EffectTornado();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseEffectManager.h"
+#include "ZREffect/BaseEffectManager.h"
 
 class EffectTornado : public BaseEffectManager {
   public:

@@ -1,4 +1,4 @@
-#include "EffectWaterHigher.h"
+#include "ZREffect/EffectWaterHigher.h"
 
 EffectWaterHigher::EffectWaterHigher() : BaseEffect("Water_2", 7, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectWaterJunior.h"
+#include "ZREffect/EffectWaterJunior.h"
 
 EffectWaterJunior::EffectWaterJunior() : BaseEffect("Water_0", 8, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectWaterMedium.h"
+#include "ZREffect/EffectWaterMedium.h"
 
 EffectWaterMedium::EffectWaterMedium() : BaseEffect("Water_1", 15, 0.05f) {}
 

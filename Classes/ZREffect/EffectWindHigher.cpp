@@ -1,4 +1,4 @@
-#include "EffectWindHigher.h"
+#include "ZREffect/EffectWindHigher.h"
 
 EffectWindHigher::EffectWindHigher() : BaseEffect("Wind_2", 15, 0.05f) {}
 

@@ -1,4 +1,4 @@
-#include "EffectWindJunior.h"
+#include "ZREffect/EffectWindJunior.h"
 
 EffectWindJunior::EffectWindJunior() : BaseEffect("Wind_0", 8, 0.05f) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseEffect.h"
+#include "ZREffect/BaseEffect.h"
 
 class EffectWindJunior : public BaseEffect {
   public:

@@ -1,4 +1,4 @@
-#include "EffectWindMedium.h"
+#include "ZREffect/EffectWindMedium.h"
 
 EffectWindMedium::EffectWindMedium() : BaseEffect("Wind_1", 8, 0.05f) {}
 

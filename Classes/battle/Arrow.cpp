@@ -1,4 +1,4 @@
-#include "Arrow.h"
+#include "battle/Arrow.h"
 
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"

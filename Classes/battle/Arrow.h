@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeState.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
 
 // Where the tutorials point: the picture points down, each step turns it a quarter clockwise.
 enum arrowDirection : int {

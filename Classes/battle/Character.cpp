@@ -1,8 +1,8 @@
-#include "Character.h"
+#include "battle/Character.h"
 
 #include <string>
 
-#include "GameModel.h"
+#include "data/GameModel.h"
 
 Character* Character::create(charaVersion version, charaDirection direction, bool animate) {
     auto* character = new Character();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FigureSprite.h"
-#include "NodeState.h"
+#include "battle/FigureSprite.h"
+#include "kit/NodeState.h"
 
 // The ability type of a party member, which also picks its artwork.
 enum charaVersion : int {

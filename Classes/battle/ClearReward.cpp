@@ -1,12 +1,12 @@
-#include "ClearReward.h"
+#include "battle/ClearReward.h"
 
 #include <cmath>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "MainScene.h"
-#include "TutorialProgress.h"
-#include "ZelkTransaction.h"
+#include "battle/MainScene.h"
+#include "data/GameModel.h"
+#include "data/TutorialProgress.h"
+#include "kit/ZelkTransaction.h"
+#include "shell/GameController.h"
 
 namespace {
 

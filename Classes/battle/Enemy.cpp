@@ -1,11 +1,11 @@
-#include "Enemy.h"
+#include "battle/Enemy.h"
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
-#include "EnemyData.h"
-#include "StatusMeter.h"
+#include "battle/StatusMeter.h"
+#include "data/EnemyData.h"
 #include "engine/action/Blink.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"

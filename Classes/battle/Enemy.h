@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "NodeState.h"
 #include "engine/scene/Node.h"
+#include "kit/NodeState.h"
 
 class EnemyData;
 class StatusMeter;

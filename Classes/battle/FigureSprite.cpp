@@ -1,8 +1,7 @@
-#include "FigureSprite.h"
+#include "battle/FigureSprite.h"
 
 #include <vector>
 
-#include "ScaleLabelBMFont.h"
 #include "engine/action/Animate.h"
 #include "engine/action/Animation.h"
 #include "engine/action/CallFunc.h"
@@ -14,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LabelOnMeter.h"
+#include "battle/LabelOnMeter.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatusMeter.h"
+#include "battle/StatusMeter.h"
 
 // The party's meter: an "HP" caption and "current/max" over the bar. Adding keeps the
 // value within 0 ... max whichever precision the caller uses; a turn decides defeat by

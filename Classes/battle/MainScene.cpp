@@ -1,25 +1,18 @@
-#include "MainScene.h"
+#include "battle/MainScene.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Character.h"
-#include "Enemy.h"
-#include "EnemyData.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LabelOnMeter.h"
-#include "LocalizedString.h"
-#include "PartyData.h"
-#include "Player.h"
-#include "SlotArea.h"
-#include "SlotDrum.h"
-#include "SlotManager.h"
-#include "SlotMarkBar.h"
-#include "StageBar.h"
-#include "WaveData.h"
-#include "ZelkAlertView.h"
+#include "battle/Character.h"
+#include "battle/Enemy.h"
+#include "battle/LabelOnMeter.h"
+#include "battle/Player.h"
+#include "battle/StageBar.h"
+#include "data/EnemyData.h"
+#include "data/GameModel.h"
+#include "data/PartyData.h"
+#include "data/WaveData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/ScaleTo.h"
@@ -38,6 +31,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/ZelkAlertView.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
+#include "slot/SlotArea.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotMarkBar.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "EffectManager.h"
-#include "NodeState.h"
+#include "ZREffect/EffectManager.h"
 #include "engine/scene/Layer.h"
+#include "kit/NodeState.h"
 
 namespace engine {
 class Dictionary;

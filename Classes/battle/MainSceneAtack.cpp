@@ -2,19 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "BaseEffectManager.h"
-#include "Character.h"
-#include "EffectLightSmall.h"
-#include "Enemy.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LabelOnMeter.h"
-#include "MainScene.h"
-#include "Player.h"
-#include "SlotManager.h"
-#include "SlotMarkBar.h"
-#include "SlotMarks.h"
-#include "StageBar.h"
+#include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/EffectLightSmall.h"
+#include "battle/Character.h"
+#include "battle/Enemy.h"
+#include "battle/LabelOnMeter.h"
+#include "battle/MainScene.h"
+#include "battle/Player.h"
+#include "battle/StageBar.h"
+#include "data/GameModel.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/action/DelayTime.h"
@@ -22,6 +18,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
+#include "shell/GameController.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotMarkBar.h"
+#include "slot/SlotMarks.h"
 
 namespace {
 

@@ -1,20 +1,15 @@
 #include <string>
 #include <vector>
 
-#include "Character.h"
-#include "GameConfig.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LabelOnMeter.h"
-#include "LocalizedString.h"
-#include "MainScene.h"
-#include "MenuScene.h"
-#include "PauseLayer.h"
-#include "Player.h"
-#include "PurchaseLayer.h"
-#include "ReplayHint.h"
-#include "ResultLayer.h"
-#include "StageBar.h"
+#include "battle/Character.h"
+#include "battle/LabelOnMeter.h"
+#include "battle/MainScene.h"
+#include "battle/PauseLayer.h"
+#include "battle/Player.h"
+#include "battle/ReplayHint.h"
+#include "battle/ResultLayer.h"
+#include "battle/StageBar.h"
+#include "data/GameModel.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -22,6 +17,11 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/GameConfig.h"
+#include "menu/MenuScene.h"
+#include "menu/PurchaseLayer.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

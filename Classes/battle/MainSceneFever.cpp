@@ -1,16 +1,16 @@
 #include <cmath>
 #include <string>
 
-#include "MainScene.h"
-#include "ScaleLabelBMFont.h"
-#include "SlotMarkBar.h"
-#include "SlotMarks.h"
+#include "battle/MainScene.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "slot/SlotMarkBar.h"
+#include "slot/SlotMarks.h"
 
 namespace {
 

@@ -1,14 +1,9 @@
-#include "PauseLayer.h"
+#include "battle/PauseLayer.h"
 
 #include <string>
 
-#include "GameConfig.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "MainScene.h"
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
+#include "battle/MainScene.h"
+#include "data/GameModel.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
@@ -16,6 +11,11 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "kit/GameConfig.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

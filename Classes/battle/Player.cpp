@@ -1,8 +1,8 @@
-#include "Player.h"
+#include "battle/Player.h"
 
 #include <string>
 
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/MoveBy.h"

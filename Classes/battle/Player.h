@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "FigureSprite.h"
-#include "NodeState.h"
+#include "battle/FigureSprite.h"
+#include "kit/NodeState.h"
 
 enum playerDirection : int {
     playerDirectionFront = 0,

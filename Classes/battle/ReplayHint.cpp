@@ -1,7 +1,7 @@
-#include "ReplayHint.h"
+#include "battle/ReplayHint.h"
 
-#include "StageDefeat.h"
-#include "StageDefeatManager.h"
+#include "data/StageDefeat.h"
+#include "data/StageDefeatManager.h"
 #include "engine/base/Array.h"
 
 namespace {

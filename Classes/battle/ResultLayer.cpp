@@ -1,14 +1,8 @@
-#include "ResultLayer.h"
+#include "battle/ResultLayer.h"
 
 #include <string>
 
-#include "ClearReward.h"
-#include "GameConfig.h"
-#include "GameController.h"
-#include "LocalizedString.h"
-#include "MenuItemImageEx.h"
-#include "MenuScene.h"
-#include "ScaleLabelBMFont.h"
+#include "battle/ClearReward.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
@@ -16,6 +10,12 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "kit/GameConfig.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/MenuScene.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "StageBar.h"
+#include "battle/StageBar.h"
 
 #include <cstdio>
 #include <string>
 
-#include "ScaleLabelBMFont.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

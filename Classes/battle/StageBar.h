@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "NodeState.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
 
 class ScaleLabelBMFont;
 

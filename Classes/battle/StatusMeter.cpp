@@ -1,4 +1,4 @@
-#include "StatusMeter.h"
+#include "battle/StatusMeter.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeState.h"
 #include "engine/scene/Node.h"
+#include "kit/NodeState.h"
 
 enum kMeterVers : int {
     kMeterVerEnemy = 0,

@@ -1,4 +1,4 @@
-#include "AppToApp.h"
+#include "data/AppToApp.h"
 
 #include "engine/base/String.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One cross-promotion app offered for a reward, as the server listed it.
 class AppToApp : public ZelkBaseEntity {

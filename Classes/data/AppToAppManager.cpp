@@ -1,6 +1,6 @@
-#include "AppToAppManager.h"
+#include "data/AppToAppManager.h"
 
-#include "AppToApp.h"
+#include "data/AppToApp.h"
 
 AppToAppManager* AppToAppManager::create() {
     auto* manager = new AppToAppManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "AppToApp" table of "new.db"; its rows come back as AppToApp records.
 class AppToAppManager : public ZelkBaseManager {

@@ -1,4 +1,4 @@
-#include "AreaData.h"
+#include "data/AreaData.h"
 
 #include "engine/base/String.h"
 

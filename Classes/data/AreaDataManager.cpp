@@ -1,6 +1,6 @@
-#include "AreaDataManager.h"
+#include "data/AreaDataManager.h"
 
-#include "AreaData.h"
+#include "data/AreaData.h"
 
 AreaDataManager* AreaDataManager::create() {
     auto* manager = new AreaDataManager();

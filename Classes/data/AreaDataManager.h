@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "AreaData" table of "new.db"; its rows come back as AreaData records.
 class AreaDataManager : public ZelkBaseManager {

@@ -1,7 +1,7 @@
-#include "ClaimBook.h"
+#include "data/ClaimBook.h"
 
-#include "ServerClaim.h"
-#include "ServerClaimManager.h"
+#include "data/ServerClaim.h"
+#include "data/ServerClaimManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

@@ -1,4 +1,4 @@
-#include "EnemyData.h"
+#include "data/EnemyData.h"
 
 #include "engine/base/String.h"
 

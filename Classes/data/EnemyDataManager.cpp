@@ -1,6 +1,6 @@
-#include "EnemyDataManager.h"
+#include "data/EnemyDataManager.h"
 
-#include "EnemyData.h"
+#include "data/EnemyData.h"
 
 EnemyDataManager* EnemyDataManager::create() {
     auto* manager = new EnemyDataManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "EnemyData" table of "new.db"; its rows come back as EnemyData records.
 class EnemyDataManager : public ZelkBaseManager {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "TutorialProgress.h"
+#include "data/TutorialProgress.h"
 
 namespace engine {
 class Array;

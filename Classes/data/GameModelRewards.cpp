@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "AppToAppManager.h"
-#include "ClaimBook.h"
-#include "GameModel.h"
-#include "PlayerParameterManager.h"
-#include "PresentManager.h"
-#include "ServerClaimManager.h"
-#include "ZelkBaseEntity.h"
-#include "ZelkTransaction.h"
+#include "data/AppToAppManager.h"
+#include "data/ClaimBook.h"
+#include "data/GameModel.h"
+#include "data/PlayerParameterManager.h"
+#include "data/PresentManager.h"
+#include "data/ServerClaimManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
+#include "kit/ZelkTransaction.h"
 
 namespace {
 

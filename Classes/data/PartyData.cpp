@@ -1,4 +1,4 @@
-#include "PartyData.h"
+#include "data/PartyData.h"
 
 #include "engine/base/String.h"
 

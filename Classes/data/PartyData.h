@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One party member and the ability it brings; the ability type is its key.
 class PartyData : public ZelkBaseEntity {

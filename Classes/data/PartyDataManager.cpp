@@ -1,6 +1,6 @@
-#include "PartyDataManager.h"
+#include "data/PartyDataManager.h"
 
-#include "PartyData.h"
+#include "data/PartyData.h"
 
 PartyDataManager* PartyDataManager::create() {
     auto* manager = new PartyDataManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "PartyData" table of "new.db"; its rows come back as PartyData records.
 class PartyDataManager : public ZelkBaseManager {

@@ -1,6 +1,6 @@
-#include "PlayerParameterManager.h"
+#include "data/PlayerParameterManager.h"
 
-#include "PlayerPrameter.h"
+#include "data/PlayerPrameter.h"
 
 PlayerParameterManager* PlayerParameterManager::create() {
     auto* manager = new PlayerParameterManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "PlayerParameter" table of "new.db"; its rows come back as PlayerPrameter records.
 class PlayerParameterManager : public ZelkBaseManager {

@@ -1,4 +1,4 @@
-#include "PlayerPrameter.h"
+#include "data/PlayerPrameter.h"
 
 #include "engine/base/String.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One named 64-bit value of the player's state.
 class PlayerPrameter : public ZelkBaseEntity {

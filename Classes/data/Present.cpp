@@ -1,4 +1,4 @@
-#include "Present.h"
+#include "data/Present.h"
 
 #include "engine/base/String.h"
 

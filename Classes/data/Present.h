@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One present offered by the server; its id is the lookup key.
 class Present : public ZelkBaseEntity {

@@ -1,6 +1,6 @@
-#include "PresentManager.h"
+#include "data/PresentManager.h"
 
-#include "Present.h"
+#include "data/Present.h"
 
 PresentManager* PresentManager::create() {
     auto* manager = new PresentManager();

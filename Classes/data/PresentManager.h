@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "Present" table of "new.db"; its rows come back as Present records.
 class PresentManager : public ZelkBaseManager {

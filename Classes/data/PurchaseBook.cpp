@@ -1,17 +1,17 @@
-#include "PurchaseBook.h"
+#include "data/PurchaseBook.h"
 
 #include <optional>
 #include <vector>
 
-#include "GameModel.h"
-#include "PlayerParameterManager.h"
-#include "StorePurchase.h"
-#include "StorePurchaseManager.h"
-#include "ZelkBaseEntity.h"
-#include "ZelkTransaction.h"
+#include "data/GameModel.h"
+#include "data/PlayerParameterManager.h"
+#include "data/StorePurchase.h"
+#include "data/StorePurchaseManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
+#include "kit/ZelkTransaction.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ServerClaim.h"
+#include "data/ServerClaim.h"
 
 ServerClaim* ServerClaim::create() {
     auto* record = new ServerClaim();

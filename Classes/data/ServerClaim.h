@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One claim of a server reward (a present, the push present, an invitation), stored before
 // it is sent and closed in the transaction that credits it or gives it up, so a claim the

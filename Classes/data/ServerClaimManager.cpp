@@ -1,7 +1,7 @@
-#include "ServerClaimManager.h"
+#include "data/ServerClaimManager.h"
 
-#include "GameModel.h"
-#include "ServerClaim.h"
+#include "data/GameModel.h"
+#include "data/ServerClaim.h"
 
 ServerClaimManager* ServerClaimManager::create() {
     auto* manager = new ServerClaimManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "ServerClaim" table of "new.db"; its rows come back as ServerClaim records.
 class ServerClaimManager : public ZelkBaseManager {

@@ -1,4 +1,4 @@
-#include "StageData.h"
+#include "data/StageData.h"
 
 #include "engine/base/String.h"
 

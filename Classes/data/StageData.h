@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One stage of an area.
 class StageData : public ZelkBaseEntity {

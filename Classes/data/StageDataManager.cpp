@@ -1,6 +1,6 @@
-#include "StageDataManager.h"
+#include "data/StageDataManager.h"
 
-#include "StageData.h"
+#include "data/StageData.h"
 
 StageDataManager* StageDataManager::create() {
     auto* manager = new StageDataManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "StageData" table of "new.db"; its rows come back as StageData records.
 class StageDataManager : public ZelkBaseManager {

@@ -1,4 +1,4 @@
-#include "StageDefeat.h"
+#include "data/StageDefeat.h"
 
 StageDefeat* StageDefeat::create() {
     auto* record = new StageDefeat();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
+#include "kit/ZelkBaseEntity.h"
 
 // Battles lost on one stage since it was last cleared, and whether the player was told how to
 // grow stronger for it.

@@ -1,6 +1,6 @@
-#include "StageDefeatManager.h"
+#include "data/StageDefeatManager.h"
 
-#include "StageDefeat.h"
+#include "data/StageDefeat.h"
 
 StageDefeatManager* StageDefeatManager::create() {
     auto* manager = new StageDefeatManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "StageDefeat" table of "new.db": one row per stage lost since its last clear, made when
 // the first such defeat comes.

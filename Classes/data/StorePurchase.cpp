@@ -1,4 +1,4 @@
-#include "StorePurchase.h"
+#include "data/StorePurchase.h"
 
 StorePurchase* StorePurchase::create() {
     auto* record = new StorePurchase();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One purchase asked of the store, kept from before the store is asked until its result
 // is settled, so a result the store delivers at a later start still finds it.

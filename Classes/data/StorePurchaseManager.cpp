@@ -1,7 +1,7 @@
-#include "StorePurchaseManager.h"
+#include "data/StorePurchaseManager.h"
 
-#include "GameModel.h"
-#include "StorePurchase.h"
+#include "data/GameModel.h"
+#include "data/StorePurchase.h"
 
 StorePurchaseManager* StorePurchaseManager::create() {
     auto* manager = new StorePurchaseManager();

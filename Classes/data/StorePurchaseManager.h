@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "StorePurchase" table of "new.db"; its rows come back as StorePurchase records.
 class StorePurchaseManager : public ZelkBaseManager {

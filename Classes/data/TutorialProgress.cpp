@@ -1,11 +1,11 @@
-#include "TutorialProgress.h"
+#include "data/TutorialProgress.h"
 
 #include <string>
 #include <vector>
 
-#include "GameModel.h"
-#include "TutorialState.h"
-#include "TutorialStateManager.h"
+#include "data/GameModel.h"
+#include "data/TutorialState.h"
+#include "data/TutorialStateManager.h"
 #include "engine/base/Array.h"
 
 namespace {

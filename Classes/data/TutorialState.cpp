@@ -1,4 +1,4 @@
-#include "TutorialState.h"
+#include "data/TutorialState.h"
 
 TutorialState* TutorialState::create() {
     auto* record = new TutorialState();

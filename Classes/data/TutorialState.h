@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
+#include "kit/ZelkBaseEntity.h"
 
 // The one row of the first-start tutorial's progress: which of its steps are behind the
 // player, each 0 or 1.

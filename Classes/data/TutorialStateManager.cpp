@@ -1,6 +1,6 @@
-#include "TutorialStateManager.h"
+#include "data/TutorialStateManager.h"
 
-#include "TutorialState.h"
+#include "data/TutorialState.h"
 
 TutorialStateManager* TutorialStateManager::create() {
     auto* manager = new TutorialStateManager();

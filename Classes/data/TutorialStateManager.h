@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "TutorialState" table of "new.db": no row until the player finishes a first step of
 // the tutorial, then one.

@@ -1,4 +1,4 @@
-#include "WaveData.h"
+#include "data/WaveData.h"
 
 #include "engine/base/String.h"
 

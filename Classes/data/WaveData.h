@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZelkBaseEntity.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseEntity.h"
 
 // One enemy of one wave; the area is not part of the key, so a layout serves that stage number in
 // every area.

@@ -1,6 +1,6 @@
-#include "WaveDataManager.h"
+#include "data/WaveDataManager.h"
 
-#include "WaveData.h"
+#include "data/WaveData.h"
 
 WaveDataManager* WaveDataManager::create() {
     auto* manager = new WaveDataManager();

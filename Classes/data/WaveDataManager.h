@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 // The "WavaData" table of "new.db"; its rows come back as WaveData records.
 class WaveDataManager : public ZelkBaseManager {

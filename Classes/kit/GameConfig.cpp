@@ -1,4 +1,4 @@
-#include "GameConfig.h"
+#include "kit/GameConfig.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "NodeViewRect.h"
+#include "kit/NodeViewRect.h"
 
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,6 @@
-#include "ZelkAdLauncher.h"
+#include "kit/ZelkAdLauncher.h"
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
 

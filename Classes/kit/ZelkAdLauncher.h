@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ZelkAdLauncherObject.h"
+#include "kit/ZelkAdLauncherObject.h"
 
 // Ads and URLs through the platform's ad kit.
 class ZelkAdLauncher {

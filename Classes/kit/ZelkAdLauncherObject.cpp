@@ -1,4 +1,4 @@
-#include "ZelkAdLauncherObject.h"
+#include "kit/ZelkAdLauncherObject.h"
 
 ZelkAdLauncherObject* ZelkAdLauncherObject::create(engine::Node* target, ZelkAdCallback incentive,
                                                    ZelkAdCallback completion) {

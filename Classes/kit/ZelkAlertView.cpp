@@ -1,4 +1,4 @@
-#include "ZelkAlertView.h"
+#include "kit/ZelkAlertView.h"
 
 #include <algorithm>
 

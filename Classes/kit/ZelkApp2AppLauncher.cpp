@@ -1,11 +1,11 @@
-#include "ZelkApp2AppLauncher.h"
+#include "kit/ZelkApp2AppLauncher.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "GameConfig.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkPlatformClasses.h"
+#include "kit/GameConfig.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 

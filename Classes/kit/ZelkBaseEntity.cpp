@@ -1,7 +1,7 @@
-#include "ZelkBaseEntity.h"
+#include "kit/ZelkBaseEntity.h"
 
-#include "ZelkJSON.h"
 #include "engine/base/String.h"
+#include "kit/ZelkJSON.h"
 
 ZelkBaseEntity* ZelkBaseEntity::create() {
     auto* entity = new ZelkBaseEntity();

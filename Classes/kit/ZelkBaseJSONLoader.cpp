@@ -1,11 +1,11 @@
-#include "ZelkBaseJSONLoader.h"
+#include "kit/ZelkBaseJSONLoader.h"
 
-#include "GameConfig.h"
-#include "ZelkJSON.h"
-#include "ZelkNetworking.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/GameConfig.h"
+#include "kit/ZelkJSON.h"
+#include "kit/ZelkNetworking.h"
 
 ZelkBaseJSONLoader* ZelkBaseJSONLoader::create() {
     auto* loader = new ZelkBaseJSONLoader();

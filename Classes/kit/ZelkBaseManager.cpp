@@ -1,16 +1,16 @@
-#include "ZelkBaseManager.h"
+#include "kit/ZelkBaseManager.h"
 
 #include <sqlite3.h>
 
 #include <string_view>
 
-#include "ZelkBaseEntity.h"
-#include "ZelkDatabase.h"
-#include "ZelkTransaction.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkBaseEntity.h"
+#include "kit/ZelkDatabase.h"
+#include "kit/ZelkTransaction.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZelkCommitWatch.h"
+#include "kit/ZelkCommitWatch.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "ZelkCryptoLauncher.h"
+#include "kit/ZelkCryptoLauncher.h"
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
 

@@ -1,4 +1,4 @@
-#include "ZelkDatabase.h"
+#include "kit/ZelkDatabase.h"
 
 #include <pthread.h>
 #include <sqlite3.h>
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "ZelkCommitWatch.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
+#include "kit/ZelkCommitWatch.h"
 
 namespace {
 

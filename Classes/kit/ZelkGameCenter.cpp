@@ -1,4 +1,4 @@
-#include "ZelkGameCenter.h"
+#include "kit/ZelkGameCenter.h"
 
 ZelkGameCenter* ZelkGameCenter::sharedInstance() {
     static ZelkGameCenter* shared = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ZelkGameCenterPlayer.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "kit/ZelkGameCenterPlayer.h"
 
 // The leaderboard state of the process: the local player, the players and the scores by
 // board. Made on first use with no player, an empty array and an empty dictionary, and kept

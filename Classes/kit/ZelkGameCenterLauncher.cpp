@@ -1,6 +1,6 @@
-#include "ZelkGameCenterLauncher.h"
+#include "kit/ZelkGameCenterLauncher.h"
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
 

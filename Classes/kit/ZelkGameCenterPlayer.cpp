@@ -1,4 +1,4 @@
-#include "ZelkGameCenterPlayer.h"
+#include "kit/ZelkGameCenterPlayer.h"
 
 ZelkGameCenterPlayer* ZelkGameCenterPlayer::create() {
     auto* player = new ZelkGameCenterPlayer();

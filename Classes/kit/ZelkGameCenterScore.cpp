@@ -1,4 +1,4 @@
-#include "ZelkGameCenterScore.h"
+#include "kit/ZelkGameCenterScore.h"
 
 ZelkGameCenterScore* ZelkGameCenterScore::create() {
     auto* score = new ZelkGameCenterScore();

@@ -1,6 +1,6 @@
-#include "ZelkInAppPurchaseLauncher.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
 

@@ -1,8 +1,8 @@
-#include "ZelkInAppPurchaseReciever.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
 
-#include "ZelkInAppPurchaseLauncher.h"
-#include "ZelkPlatformClasses.h"
 #include "engine/base/Log.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
+#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "ZelkInAppPurchaseRecieverDelegate.h"
 #include "engine/base/Ref.h"
+#include "kit/ZelkInAppPurchaseRecieverDelegate.h"
 
 // Where the store's answers arrive, on the game thread. Prices go to the delegate or are
 // dropped. Every purchase result goes first to the settler the game registers, which keeps

@@ -1,4 +1,4 @@
-#include "ZelkJSON.h"
+#include "kit/ZelkJSON.h"
 
 #include <algorithm>
 #include <iterator>

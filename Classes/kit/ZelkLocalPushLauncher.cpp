@@ -1,9 +1,9 @@
-#include "ZelkLocalPushLauncher.h"
+#include "kit/ZelkLocalPushLauncher.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 using namespace ZelkPlatformClasses;
 

@@ -1,16 +1,16 @@
-#include "ZelkNetworking.h"
+#include "kit/ZelkNetworking.h"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 
-#include "GameConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/String.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/GameConfig.h"
 
 namespace {
 

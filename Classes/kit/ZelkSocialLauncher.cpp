@@ -1,11 +1,11 @@
-#include "ZelkSocialLauncher.h"
+#include "kit/ZelkSocialLauncher.h"
 
-#include "ZelkPlatformClasses.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
+#include "kit/ZelkPlatformClasses.h"
 
 std::string ZelkSocialLauncher::saveScreenshot() {
     engine::Director& director = engine::Director::instance();

@@ -1,6 +1,6 @@
-#include "ZelkTrackerLauncher.h"
+#include "kit/ZelkTrackerLauncher.h"
 
-#include "ZelkPlatformClasses.h"
+#include "kit/ZelkPlatformClasses.h"
 
 void ZelkTrackerLauncher::trackLog(const std::string& type, const std::string& category,
                                    const std::string& action, const std::string& label) {

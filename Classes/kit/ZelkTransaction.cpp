@@ -1,12 +1,12 @@
-#include "ZelkTransaction.h"
+#include "kit/ZelkTransaction.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 
-#include "ZelkDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkDatabase.h"
 
 namespace {
 // All game code runs on the main-loop thread, so one pointer is the whole registry.

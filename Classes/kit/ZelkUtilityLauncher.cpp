@@ -1,7 +1,7 @@
-#include "ZelkUtilityLauncher.h"
+#include "kit/ZelkUtilityLauncher.h"
 
-#include "ZelkPlatformClasses.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkPlatformClasses.h"
 
 std::string ZelkUtilityLauncher::getAppVersion() {
     return ZelkPlatformClasses::call(ZelkPlatformClasses::kUtility, "getAppVersion",

@@ -1,13 +1,13 @@
-#include "AppToAppBtn.h"
+#include "menu/AppToAppBtn.h"
 
 #include <filesystem>
 
-#include "GameController.h"
-#include "LocalizedString.h"
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
-#include "SettingBtn.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "menu/SettingBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "NodeState.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/NodeState.h"
 
 // A treasure row for a promoted app: its icon and the jewels it pays once it is installed.
 // Whether it is installed is asked once, when the row is made.

@@ -1,8 +1,8 @@
-#include "AreaBtn.h"
+#include "menu/AreaBtn.h"
 
 #include <cstdio>
 
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/base/String.h"
 
 AreaBtn* AreaBtn::create(engine::Ref* target, engine::MenuHandler selector, int area) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListBtn.h"
-#include "NodeState.h"
+#include "kit/NodeState.h"
+#include "menu/ListBtn.h"
 
 // An area of the area list; pressing it opens the area's stages.
 class AreaBtn : public ListBtn, public NodeState {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScrollViewLayer.h"
+#include "menu/ScrollViewLayer.h"
 
 // The list of unlocked areas, with the endless mode on top once the last area is cleared.
 // On a first start it also opens the tutorial.

@@ -1,16 +1,16 @@
-#include "CharacterLayer.h"
+#include "menu/CharacterLayer.h"
 
 #include <string>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "MenuScene.h"
-#include "PartyBtn.h"
-#include "TutorialProgress.h"
+#include "data/GameModel.h"
+#include "data/TutorialProgress.h"
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "menu/MenuScene.h"
+#include "menu/PartyBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

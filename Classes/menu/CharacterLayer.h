@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelUpLayer.h"
+#include "menu/LevelUpLayer.h"
 
 // The party page: one button per companion, each buying the companion's next level for
 // jewels. A player who has just won the first stage and levelled a slot mark is led

@@ -1,10 +1,10 @@
-#include "HeartRules.h"
+#include "menu/HeartRules.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
 
 namespace {

@@ -1,10 +1,5 @@
-#include "InputLayer.h"
+#include "menu/InputLayer.h"
 
-#include "GameController.h"
-#include "LocalizedString.h"
-#include "MenuItemImageEx.h"
-#include "MenuScene.h"
-#include "SettingTeasureLayer.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -15,6 +10,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/MenuScene.h"
+#include "menu/SettingTeasureLayer.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "NodeState.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "kit/NodeState.h"
 
 namespace engine {
 class String;

@@ -1,13 +1,13 @@
-#include "JewelPack.h"
+#include "menu/JewelPack.h"
 
-#include "GameConfig.h"
-#include "GameController.h"
-#include "MenuScene.h"
-#include "PurchaseBook.h"
-#include "PurchaseLayer.h"
-#include "ZelkInAppPurchaseLauncher.h"
+#include "data/PurchaseBook.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
+#include "kit/GameConfig.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
+#include "menu/MenuScene.h"
+#include "menu/PurchaseLayer.h"
+#include "shell/GameController.h"
 
 std::string JewelPack::productId(int jewels) {
     return GameConfig::instance().getString("storeProductIdPrefix") + "." + std::to_string(jewels);

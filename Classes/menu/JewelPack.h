@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ZelkInAppPurchaseReciever.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
 
 // The jewel packs the store sells: a pack's product id is the configured prefix, a full
 // stop and its jewel count.

@@ -1,15 +1,15 @@
-#include "LevelUpLayer.h"
+#include "menu/LevelUpLayer.h"
 
-#include "Arrow.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "MenuScene.h"
+#include "battle/Arrow.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "menu/MenuScene.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

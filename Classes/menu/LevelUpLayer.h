@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "Arrow.h"
-#include "ZelkAlertView.h"
+#include "battle/Arrow.h"
 #include "engine/scene/Layer.h"
+#include "kit/ZelkAlertView.h"
 
 namespace engine {
 class Menu;

@@ -1,11 +1,11 @@
-#include "ListBtn.h"
+#include "menu/ListBtn.h"
 
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
 #include "engine/action/ScaleBy.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

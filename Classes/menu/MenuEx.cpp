@@ -1,4 +1,4 @@
-#include "MenuEx.h"
+#include "menu/MenuEx.h"
 
 #include "engine/input/Touch.h"
 

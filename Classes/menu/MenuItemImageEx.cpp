@@ -1,4 +1,4 @@
-#include "MenuItemImageEx.h"
+#include "menu/MenuItemImageEx.h"
 
 #include <algorithm>
 

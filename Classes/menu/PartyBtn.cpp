@@ -1,18 +1,18 @@
-#include "PartyBtn.h"
+#include "menu/PartyBtn.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "Character.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "MenuItemImageEx.h"
-#include "PartyData.h"
-#include "ScaleLabelBMFont.h"
+#include "battle/Character.h"
+#include "data/GameModel.h"
+#include "data/PartyData.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

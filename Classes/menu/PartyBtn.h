@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameModel.h"
-#include "NodeState.h"
+#include "data/GameModel.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/NodeState.h"
 
 // A companion of the party page: its ability now and after the next level, and the jewel
 // price of that level.

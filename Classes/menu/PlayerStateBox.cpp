@@ -1,19 +1,19 @@
-#include "PlayerStateBox.h"
+#include "menu/PlayerStateBox.h"
 
 #include <cstdio>
 #include <string>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "HeartRules.h"
-#include "LocalizedString.h"
-#include "Player.h"
-#include "ScaleLabelBMFont.h"
-#include "StatusMeter.h"
+#include "battle/Player.h"
+#include "battle/StatusMeter.h"
+#include "data/GameModel.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "menu/HeartRules.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

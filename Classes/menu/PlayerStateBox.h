@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "NodeState.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
 
 // The menu's player box: level, experience, hearts with their count-down, jewels and gold.
 // Everything in it is rebuilt from the stored values by refresh().

@@ -1,9 +1,9 @@
-#include "PresentGetBtn.h"
+#include "menu/PresentGetBtn.h"
 
-#include "MenuItemImageEx.h"
-#include "SettingBtn.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/SettingBtn.h"
 
 namespace {
 

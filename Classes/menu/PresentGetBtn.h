@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "NodeState.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/NodeState.h"
 
 // A treasure row that pays jewels: the push present or one present of the server.
 class PresentGetBtn : public engine::MenuItemImage, public NodeState {

@@ -1,8 +1,8 @@
-#include "PurchaseBtn.h"
+#include "menu/PurchaseBtn.h"
 
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

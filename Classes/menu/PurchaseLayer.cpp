@@ -1,18 +1,9 @@
-#include "PurchaseLayer.h"
+#include "menu/PurchaseLayer.h"
 
 #include <string>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "JewelPack.h"
-#include "LocalizedString.h"
-#include "MainScene.h"
-#include "MenuItemImageEx.h"
-#include "MenuScene.h"
-#include "PurchaseBtn.h"
-#include "ZelkInAppPurchaseLauncher.h"
-#include "ZelkInAppPurchaseReciever.h"
-#include "ZelkUtilityLauncher.h"
+#include "battle/MainScene.h"
+#include "data/GameModel.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -24,6 +15,15 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
+#include "kit/ZelkUtilityLauncher.h"
+#include "menu/JewelPack.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/MenuScene.h"
+#include "menu/PurchaseBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "NodeState.h"
-#include "ZelkInAppPurchaseRecieverDelegate.h"
 #include "engine/scene/Layer.h"
+#include "kit/NodeState.h"
+#include "kit/ZelkInAppPurchaseRecieverDelegate.h"
 
 namespace engine {
 class Menu;

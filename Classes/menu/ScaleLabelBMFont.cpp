@@ -1,4 +1,4 @@
-#include "ScaleLabelBMFont.h"
+#include "menu/ScaleLabelBMFont.h"
 
 ScaleLabelBMFont* ScaleLabelBMFont::create(const std::string& text, const std::string& fntFile,
                                            float limitWidth, float scale) {

@@ -1,9 +1,9 @@
-#include "ScrollViewEx.h"
+#include "menu/ScrollViewEx.h"
 
-#include "MenuEx.h"
 #include "engine/core/Director.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
+#include "menu/MenuEx.h"
 
 ScrollViewEx* ScrollViewEx::create() {
     auto* view = new ScrollViewEx();

@@ -1,9 +1,9 @@
-#include "ScrollViewLayer.h"
+#include "menu/ScrollViewLayer.h"
 
-#include "MenuEx.h"
-#include "MenuScene.h"
-#include "ScrollViewEx.h"
 #include "engine/core/Director.h"
+#include "menu/MenuEx.h"
+#include "menu/MenuScene.h"
+#include "menu/ScrollViewEx.h"
 
 ScrollViewLayer* ScrollViewLayer::create(float bottom, float top) {
     auto* layer = new ScrollViewLayer();

@@ -1,9 +1,9 @@
-#include "SettingBtn.h"
+#include "menu/SettingBtn.h"
 
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
 #include "engine/core/Director.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "SettingLayer.h"
+#include "menu/SettingLayer.h"
 
-#include "GameController.h"
-#include "MenuScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
+#include "menu/MenuScene.h"
+#include "shell/GameController.h"
 
 SettingLayer* SettingLayer::create() {
     auto* layer = new SettingLayer();

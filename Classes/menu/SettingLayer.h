@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingPageLayer.h"
+#include "menu/SettingPageLayer.h"
 
 // The settings list: treasure, sound, rankings, recommended apps and more.
 class SettingLayer : public SettingPageLayer {

@@ -1,13 +1,13 @@
-#include "SettingOtherLayer.h"
+#include "menu/SettingOtherLayer.h"
 
 #include <string>
 
-#include "GameConfig.h"
-#include "GameController.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/GameConfig.h"
+#include "shell/GameController.h"
 
 namespace {
 

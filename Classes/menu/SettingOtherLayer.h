@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingPageLayer.h"
+#include "menu/SettingPageLayer.h"
 
 // Outside links: the maker's web page, a store review, a support mail, a messenger share.
 class SettingOtherLayer : public SettingPageLayer {

@@ -1,8 +1,8 @@
-#include "SettingPageLayer.h"
+#include "menu/SettingPageLayer.h"
 
-#include "LocalizedString.h"
-#include "SettingBtn.h"
 #include "engine/ui/Menu.h"
+#include "menu/SettingBtn.h"
+#include "shell/LocalizedString.h"
 
 bool SettingPageLayer::init() {
     if (!engine::Layer::init())

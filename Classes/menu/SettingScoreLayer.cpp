@@ -1,9 +1,9 @@
-#include "SettingScoreLayer.h"
+#include "menu/SettingScoreLayer.h"
 
-#include "GameConfig.h"
-#include "GameController.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/GameConfig.h"
+#include "shell/GameController.h"
 
 SettingScoreLayer* SettingScoreLayer::create() {
     auto* layer = new SettingScoreLayer();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingPageLayer.h"
+#include "menu/SettingPageLayer.h"
 
 // The two leaderboards: the player's level and the endless mode's waves.
 class SettingScoreLayer : public SettingPageLayer {

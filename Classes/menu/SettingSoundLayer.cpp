@@ -1,10 +1,10 @@
-#include "SettingSoundLayer.h"
+#include "menu/SettingSoundLayer.h"
 
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "SettingBtn.h"
+#include "data/GameModel.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "menu/SettingBtn.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingPageLayer.h"
+#include "menu/SettingPageLayer.h"
 
 // Two switches: music and sound effects, each stored as on or off.
 class SettingSoundLayer : public SettingPageLayer {

@@ -1,22 +1,12 @@
-#include "SettingTeasureLayer.h"
+#include "menu/SettingTeasureLayer.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
 
-#include "AppToApp.h"
-#include "AppToAppBtn.h"
-#include "GameConfig.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "InputLayer.h"
-#include "LocalizedString.h"
-#include "MenuEx.h"
-#include "MenuScene.h"
-#include "Present.h"
-#include "PresentGetBtn.h"
-#include "ScrollViewEx.h"
-#include "SettingBtn.h"
+#include "data/AppToApp.h"
+#include "data/GameModel.h"
+#include "data/Present.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -24,6 +14,16 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "kit/GameConfig.h"
+#include "menu/AppToAppBtn.h"
+#include "menu/InputLayer.h"
+#include "menu/MenuEx.h"
+#include "menu/MenuScene.h"
+#include "menu/PresentGetBtn.h"
+#include "menu/ScrollViewEx.h"
+#include "menu/SettingBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "NodeState.h"
 #include "engine/scene/Layer.h"
+#include "kit/NodeState.h"
 
 // The treasure page: the push present, the promoted apps, the player's invitation id, the
 // entry for an inviter's id and the server's presents, each row paying jewels once. While a

@@ -1,14 +1,14 @@
-#include "SlotLayer.h"
+#include "menu/SlotLayer.h"
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
-#include "MenuScene.h"
-#include "SlotLevelUpBtn.h"
-#include "TutorialProgress.h"
+#include "data/GameModel.h"
+#include "data/TutorialProgress.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
+#include "menu/MenuScene.h"
+#include "menu/SlotLevelUpBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

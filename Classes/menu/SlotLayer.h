@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LevelUpLayer.h"
+#include "menu/LevelUpLayer.h"
 
 // The slot page: the five working marks, each levelled up for gold. A player who has just
 // won the first stage is led through a first, free level-up and on to the party tab.

@@ -1,15 +1,15 @@
-#include "SlotLevelUpBtn.h"
+#include "menu/SlotLevelUpBtn.h"
 
 #include <algorithm>
 
 #include <cstdio>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
-#include "SlotMark.h"
+#include "data/GameModel.h"
 #include "engine/render/Sprite.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "shell/GameController.h"
+#include "slot/SlotMark.h"
 
 namespace {
 

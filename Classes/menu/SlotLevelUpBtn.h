@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "GameModel.h"
-#include "NodeState.h"
-#include "SlotMarks.h"
+#include "data/GameModel.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/NodeState.h"
+#include "slot/SlotMarks.h"
 
 // A slot mark of the slot page: its level now and after the next, and the gold that costs.
 class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {

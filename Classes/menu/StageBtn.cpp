@@ -1,9 +1,9 @@
-#include "StageBtn.h"
+#include "menu/StageBtn.h"
 
 #include <cstdio>
 
-#include "GameModel.h"
-#include "ScaleLabelBMFont.h"
+#include "data/GameModel.h"
+#include "menu/ScaleLabelBMFont.h"
 
 StageBtn* StageBtn::create(engine::Ref* target, engine::MenuHandler selector, int area, int stage) {
     auto* button = new StageBtn();

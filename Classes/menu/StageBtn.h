@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListBtn.h"
-#include "NodeState.h"
+#include "kit/NodeState.h"
+#include "menu/ListBtn.h"
 
 // A stage of an area's stage list; pressing it starts the stage's battle for a heart.
 class StageBtn : public ListBtn, public NodeState {

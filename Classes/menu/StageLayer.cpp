@@ -1,14 +1,7 @@
-#include "StageLayer.h"
+#include "menu/StageLayer.h"
 
-#include "Arrow.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "HeartRules.h"
-#include "LocalizedString.h"
-#include "MenuItemImageEx.h"
-#include "MenuScene.h"
-#include "ScaleLabelBMFont.h"
-#include "StageBtn.h"
+#include "battle/Arrow.h"
+#include "data/GameModel.h"
 #include "engine/action/CallFuncN.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -17,6 +10,13 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "menu/HeartRules.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/MenuScene.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "menu/StageBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeState.h"
-#include "ScrollViewLayer.h"
+#include "kit/NodeState.h"
+#include "menu/ScrollViewLayer.h"
 
 namespace engine {
 class Menu;

@@ -1,8 +1,8 @@
-#include "TabBtn.h"
+#include "menu/TabBtn.h"
 
 #include <string>
 
-#include "MenuItemImageEx.h"
+#include "menu/MenuItemImageEx.h"
 
 TabBtn* TabBtn::create(engine::Ref* target, engine::MenuHandler selector, tabBtnIndex index) {
     auto* tab = new TabBtn();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeState.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/NodeState.h"
 
 enum tabBtnIndex : int {
     tabBtnIndexArea = 0,

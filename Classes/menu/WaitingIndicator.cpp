@@ -1,6 +1,6 @@
-#include "WaitingIndicator.h"
+#include "menu/WaitingIndicator.h"
 
-#include "ZelkNetworking.h"
+#include "kit/ZelkNetworking.h"
 
 namespace {
 

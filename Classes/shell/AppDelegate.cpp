@@ -1,17 +1,17 @@
-#include "AppDelegate.h"
+#include "shell/AppDelegate.h"
 
 #include <typeinfo>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "MenuScene.h"
-#include "SplashScene.h"
-#include "ZelkDatabase.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GlyphFallback.h"
+#include "kit/ZelkDatabase.h"
+#include "menu/MenuScene.h"
+#include "shell/GameController.h"
+#include "shell/SplashScene.h"
 
 AppDelegate::~AppDelegate() {
     ZelkDatabase::closeAll();

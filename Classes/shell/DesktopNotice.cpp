@@ -1,15 +1,15 @@
-#include "DesktopNotice.h"
+#include "shell/DesktopNotice.h"
 
 #include <cstdlib>
 #include <optional>
 
-#include "GameConfig.h"
-#include "GameController.h"
-#include "LocalizedString.h"
-#include "ZelkAlertView.h"
 #include "engine/action/RemoveSelf.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/ScoreBoardFile.h"
+#include "kit/GameConfig.h"
+#include "kit/ZelkAlertView.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,10 +1,6 @@
-#include "GameController.h"
+#include "shell/GameController.h"
 
-#include "GameModel.h"
-#include "JewelPack.h"
-#include "LocalizedString.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkInAppPurchaseReciever.h"
+#include "data/GameModel.h"
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -12,6 +8,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
+#include "menu/JewelPack.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "ZelkAlertView.h"
 #include "engine/base/Ref.h"
+#include "kit/ZelkAlertView.h"
 
 namespace engine {
 class HttpClient;

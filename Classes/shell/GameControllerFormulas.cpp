@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "GameController.h"
+#include "shell/GameController.h"
 
 namespace {
 

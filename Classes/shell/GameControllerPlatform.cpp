@@ -1,13 +1,13 @@
-#include "GameController.h"
+#include "shell/GameController.h"
 
-#include "GameModel.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkApp2AppLauncher.h"
-#include "ZelkGameCenterLauncher.h"
-#include "ZelkSocialLauncher.h"
-#include "ZelkTrackerLauncher.h"
-#include "ZelkUtilityLauncher.h"
+#include "data/GameModel.h"
 #include "engine/base/String.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkApp2AppLauncher.h"
+#include "kit/ZelkGameCenterLauncher.h"
+#include "kit/ZelkSocialLauncher.h"
+#include "kit/ZelkTrackerLauncher.h"
+#include "kit/ZelkUtilityLauncher.h"
 
 namespace {
 

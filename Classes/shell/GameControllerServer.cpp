@@ -4,19 +4,12 @@
 #include <optional>
 #include <utility>
 
-#include "AppToApp.h"
-#include "AppToAppManager.h"
-#include "ClaimBook.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "InputLayer.h"
-#include "LocalizedString.h"
-#include "Present.h"
-#include "PresentManager.h"
-#include "SettingTeasureLayer.h"
-#include "ZelkJSON.h"
-#include "ZelkNetworking.h"
-#include "ZelkTransaction.h"
+#include "data/AppToApp.h"
+#include "data/AppToAppManager.h"
+#include "data/ClaimBook.h"
+#include "data/GameModel.h"
+#include "data/Present.h"
+#include "data/PresentManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -29,6 +22,13 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/ZelkJSON.h"
+#include "kit/ZelkNetworking.h"
+#include "kit/ZelkTransaction.h"
+#include "menu/InputLayer.h"
+#include "menu/SettingTeasureLayer.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

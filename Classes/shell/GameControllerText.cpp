@@ -1,10 +1,10 @@
 #include <set>
 #include <string>
 
-#include "GameController.h"
-#include "ZelkNetworking.h"
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
+#include "kit/ZelkNetworking.h"
+#include "shell/GameController.h"
 
 std::string GameController::urlEncode(const std::string& text) {
     return ZelkNetworking::urlEncode(text);

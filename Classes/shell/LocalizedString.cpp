@@ -1,4 +1,4 @@
-#include "LocalizedString.h"
+#include "shell/LocalizedString.h"
 
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"

@@ -1,7 +1,5 @@
-#include "SplashScene.h"
+#include "shell/SplashScene.h"
 
-#include "GameController.h"
-#include "MenuScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -9,6 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "menu/MenuScene.h"
+#include "shell/GameController.h"
 
 engine::Scene* SplashScene::scene() {
     engine::Scene* scene = engine::Scene::create();

@@ -1,11 +1,11 @@
-#include "SlotArea.h"
+#include "slot/SlotArea.h"
 
-#include "SlotDrum.h"
-#include "SlotManager.h"
 #include "engine/action/FadeIn.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/Sprite.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SlotBar.h"
+#include "slot/SlotBar.h"
 
 SlotBar* SlotBar::create() {
     auto* bar = new SlotBar();

@@ -1,4 +1,4 @@
-#include "SlotCurrentMark.h"
+#include "slot/SlotCurrentMark.h"
 
 SlotCurrentMark* SlotCurrentMark::create() {
     auto* mark = new SlotCurrentMark();

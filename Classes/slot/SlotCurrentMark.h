@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NodeState.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
 
 // The highlight on a mini-strip position that is in view.
 class SlotCurrentMark : public engine::Sprite, public NodeState {

@@ -1,13 +1,13 @@
-#include "SlotDrum.h"
+#include "slot/SlotDrum.h"
 
 #include <algorithm>
 
-#include "NodeViewRect.h"
-#include "SlotBar.h"
-#include "SlotManager.h"
-#include "SlotReel.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeViewRect.h"
+#include "slot/SlotBar.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotReel.h"
 
 SlotDrum* SlotDrum::create() {
     auto* drum = new SlotDrum();

@@ -1,15 +1,15 @@
-#include "SlotManager.h"
+#include "slot/SlotManager.h"
 
-#include "GameController.h"
-#include "MainScene.h"
-#include "SlotArea.h"
-#include "SlotMarks.h"
+#include "battle/MainScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "shell/GameController.h"
+#include "slot/SlotArea.h"
+#include "slot/SlotMarks.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "SlotMark.h"
+#include "slot/SlotMark.h"
 
-#include "ScaleLabelBMFont.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
+#include "menu/ScaleLabelBMFont.h"
 
 SlotMark* SlotMark::create(slotMarks kind, int index) {
     auto* mark = new SlotMark();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NodeState.h"
-#include "SlotMarks.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
+#include "slot/SlotMarks.h"
 
 // A large mark: on the reels and on the mark bar, where it can carry a fever count.
 class SlotMark : public engine::Sprite, public NodeState {

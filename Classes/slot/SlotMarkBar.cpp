@@ -1,16 +1,16 @@
-#include "SlotMarkBar.h"
+#include "slot/SlotMarkBar.h"
 
 #include <string>
 
-#include "GameModel.h"
-#include "ScaleLabelBMFont.h"
-#include "SlotMark.h"
-#include "SmallSlotMark.h"
+#include "data/GameModel.h"
 #include "engine/action/ScaleBy.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "menu/ScaleLabelBMFont.h"
+#include "slot/SlotMark.h"
+#include "slot/SmallSlotMark.h"
 
 namespace {
 

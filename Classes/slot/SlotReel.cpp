@@ -1,17 +1,9 @@
-#include "SlotReel.h"
+#include "slot/SlotReel.h"
 
 #include <algorithm>
 #include <string>
 
-#include "GameController.h"
-#include "MainScene.h"
-#include "NodeViewRect.h"
-#include "SlotBar.h"
-#include "SlotCurrentMark.h"
-#include "SlotManager.h"
-#include "SlotMark.h"
-#include "SlotMarks.h"
-#include "SmallSlotMark.h"
+#include "battle/MainScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/ScaleTo.h"
@@ -24,6 +16,14 @@
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "kit/NodeViewRect.h"
+#include "shell/GameController.h"
+#include "slot/SlotBar.h"
+#include "slot/SlotCurrentMark.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotMark.h"
+#include "slot/SlotMarks.h"
+#include "slot/SmallSlotMark.h"
 
 namespace {
 

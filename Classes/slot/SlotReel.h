@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "NodeState.h"
 #include "engine/scene/Layer.h"
+#include "kit/NodeState.h"
 
 namespace engine {
 class Array;

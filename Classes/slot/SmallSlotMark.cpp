@@ -1,4 +1,4 @@
-#include "SmallSlotMark.h"
+#include "slot/SmallSlotMark.h"
 
 #include <string>
 

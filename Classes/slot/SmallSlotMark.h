@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NodeState.h"
-#include "SlotMarks.h"
 #include "engine/render/Sprite.h"
+#include "kit/NodeState.h"
+#include "slot/SlotMarks.h"
 
 // A small mark of a reel's mini strip and of the mark bar. Not a SlotMark: code that looks
 // for large marks never finds these.

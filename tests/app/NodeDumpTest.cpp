@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "NodeDump.h"
-#include "NodeState.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
@@ -10,6 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "kit/NodeState.h"
 #include "support/TestApplication.h"
 
 // A game node with a model, as the slot and battle classes have.

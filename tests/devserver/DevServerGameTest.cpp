@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "GameConfig.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/core/Director.h"
 #include "engine/net/HttpClient.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/WaitNetwork.h"
+#include "kit/GameConfig.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include <string>
 #include <thread>
 
-#include "ClaimBook.h"
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
+#include "data/ClaimBook.h"
+#include "data/GameModel.h"
 #include "engine/base/Array.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Device.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 #include "support/DatabaseLock.h"
 
 namespace {

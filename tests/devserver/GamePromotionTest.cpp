@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Image.h"
+#include "shell/GameController.h"
 
 namespace {
 

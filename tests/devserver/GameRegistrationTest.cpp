@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/net/HttpClient.h"
 #include "game/NameSheetLoader.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "ClaimBook.h"
 #include "DevServerGameTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/ClaimBook.h"
+#include "data/GameModel.h"
 #include "engine/net/HttpClient.h"
 #include "game/DatabaseFiles.h"
+#include "shell/GameController.h"
 #include "support/WriteKillTrial.h"
 
 #if defined(__has_feature)

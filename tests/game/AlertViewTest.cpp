@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "GameController.h"
 #include "GameShellTest.h"
-#include "ZelkAlertView.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/ZelkAlertView.h"
+#include "shell/GameController.h"
 #include "support/TestApplication.h"
 
 namespace {

@@ -1,17 +1,17 @@
 #include <filesystem>
 #include <typeinfo>
 
-#include "AppDelegate.h"
-#include "GameController.h"
-#include "GameModel.h"
 #include "GameShellTest.h"
-#include "MenuScene.h"
-#include "SplashScene.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "menu/MenuScene.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameController.h"
+#include "shell/SplashScene.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include <string>
 #include <vector>
 
-#include "AreaBtn.h"
-#include "AreaLayer.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "MainScene.h"
-#include "MenuEx.h"
 #include "MenuTest.h"
-#include "SlotMark.h"
-#include "StageLayer.h"
+#include "battle/MainScene.h"
+#include "data/GameModel.h"
 #include "engine/ui/WidgetLookup.h"
+#include "menu/AreaBtn.h"
+#include "menu/AreaLayer.h"
+#include "menu/MenuEx.h"
+#include "menu/StageLayer.h"
+#include "shell/GameController.h"
+#include "slot/SlotMark.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "MainScene.h"
+#include "battle/MainScene.h"
 
 namespace {
 

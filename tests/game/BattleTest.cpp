@@ -2,15 +2,15 @@
 
 #include <sqlite3.h>
 
-#include "GameController.h"
-#include "MainScene.h"
-#include "SlotManager.h"
-#include "ZelkAlertView.h"
+#include "battle/MainScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "kit/ZelkAlertView.h"
+#include "shell/GameController.h"
+#include "slot/SlotManager.h"
 
 void BattleTest::TearDown() {
     SlotManager* model = SlotManager::sharedInstance();

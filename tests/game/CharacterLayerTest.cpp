@@ -1,18 +1,18 @@
 #include <string>
 
-#include "CharacterLayer.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
 #include "MenuTest.h"
-#include "PartyBtn.h"
-#include "PlayerStateBox.h"
-#include "TabBtn.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "menu/CharacterLayer.h"
+#include "menu/PartyBtn.h"
+#include "menu/PlayerStateBox.h"
+#include "menu/TabBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ClaimBook.h"
 #include "FreshDataDirTest.h"
-#include "GameModel.h"
+#include "data/ClaimBook.h"
+#include "data/GameModel.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "BattleTest.h"
-#include "ClearReward.h"
 #include "DatabaseFiles.h"
-#include "GameController.h"
-#include "GameModel.h"
-#include "MainScene.h"
-#include "ResultLayer.h"
+#include "battle/ClearReward.h"
+#include "battle/MainScene.h"
+#include "battle/ResultLayer.h"
+#include "data/GameModel.h"
+#include "shell/GameController.h"
 #include "support/WriteKillTrial.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "DatabaseFiles.h"
 
-#include "ZelkDatabase.h"
+#include "kit/ZelkDatabase.h"
 
 namespace fs = std::filesystem;
 

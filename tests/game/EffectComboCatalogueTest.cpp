@@ -5,10 +5,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "BaseEffectManager.h"
-#include "EffectManager.h"
-#include "EffectMeteor.h"
 #include "EffectTest.h"
+#include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/EffectManager.h"
+#include "ZREffect/EffectMeteor.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "BaseEffect.h"
-#include "BaseEffectManager.h"
-#include "EffectBlastJunior.h"
-#include "EffectManager.h"
-#include "EffectMeteor.h"
-#include "EffectSingleFire.h"
 #include "EffectTest.h"
+#include "ZREffect/BaseEffect.h"
+#include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/EffectBlastJunior.h"
+#include "ZREffect/EffectManager.h"
+#include "ZREffect/EffectMeteor.h"
+#include "ZREffect/EffectSingleFire.h"
 #include "engine/action/CallFunc.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

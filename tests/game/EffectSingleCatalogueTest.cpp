@@ -4,12 +4,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "BaseEffect.h"
-#include "EffectLightSmall.h"
-#include "EffectManager.h"
-#include "EffectMokusei.h"
 #include "EffectTest.h"
-#include "EffectThunder.h"
+#include "ZREffect/BaseEffect.h"
+#include "ZREffect/EffectLightSmall.h"
+#include "ZREffect/EffectManager.h"
+#include "ZREffect/EffectMokusei.h"
+#include "ZREffect/EffectThunder.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "BaseEffect.h"
+#include "ZREffect/BaseEffect.h"
 #include "engine/action/CallFunc.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AudioEngine.h"

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "BaseEffect.h"
-#include "EffectFireBurst.h"
-#include "EffectIceBreak.h"
-#include "EffectIcesBrokenFrozen.h"
-#include "EffectMeteor.h"
-#include "EffectMeteorsCircle.h"
 #include "EffectTest.h"
+#include "ZREffect/BaseEffect.h"
+#include "ZREffect/EffectFireBurst.h"
+#include "ZREffect/EffectIceBreak.h"
+#include "ZREffect/EffectIcesBrokenFrozen.h"
+#include "ZREffect/EffectMeteor.h"
+#include "ZREffect/EffectMeteorsCircle.h"
 #include "engine/render/SpriteBatchNode.h"
 
 namespace {

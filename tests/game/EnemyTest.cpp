@@ -1,9 +1,9 @@
 #include <string>
 
 #include "BattleNodeTest.h"
-#include "Enemy.h"
-#include "EnemyData.h"
-#include "StatusMeter.h"
+#include "battle/Enemy.h"
+#include "battle/StatusMeter.h"
+#include "data/EnemyData.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
 

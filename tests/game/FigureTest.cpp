@@ -1,11 +1,11 @@
 #include <string>
 
 #include "BattleNodeTest.h"
-#include "Character.h"
-#include "GameModel.h"
-#include "Player.h"
-#include "ScaleLabelBMFont.h"
+#include "battle/Character.h"
+#include "battle/Player.h"
+#include "data/GameModel.h"
 #include "engine/core/Random.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

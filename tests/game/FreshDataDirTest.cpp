@@ -5,12 +5,12 @@
 
 #include <fstream>
 
-#include "LocalizedString.h"
-#include "ZelkDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkDatabase.h"
+#include "shell/LocalizedString.h"
 
 namespace fs = std::filesystem;
 

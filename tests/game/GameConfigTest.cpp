@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "FreshDataDirTest.h"
-#include "GameConfig.h"
 #include "engine/base/Log.h"
+#include "kit/GameConfig.h"
 
 namespace {
 

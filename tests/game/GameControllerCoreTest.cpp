@@ -1,7 +1,7 @@
 #include "FreshDataDirTest.h"
-#include "GameController.h"
-#include "GameModel.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
+#include "shell/GameController.h"
 
 namespace {
 

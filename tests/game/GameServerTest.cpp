@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "GameConfig.h"
-#include "GameModel.h"
 #include "WaitNetwork.h"
+#include "data/GameModel.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/GameConfig.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <unistd.h>
 
-#include "LocalizedString.h"
-#include "ZelkDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/ZelkDatabase.h"
+#include "shell/LocalizedString.h"
 
 void GameShellTest::SetUp() {
     root_ = std::filesystem::temp_directory_path() /

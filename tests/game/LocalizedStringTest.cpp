@@ -1,8 +1,8 @@
 #include <string>
 
 #include "FreshDataDirTest.h"
-#include "LocalizedString.h"
 #include "engine/platform/Device.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

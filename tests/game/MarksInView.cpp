@@ -1,8 +1,8 @@
 #include "MarksInView.h"
 
-#include "SlotManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "slot/SlotManager.h"
 
 void setMarksInView(const std::string& left, const std::string& centre, const std::string& right) {
     auto marks = [](const std::string& kinds) {

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "AreaDataManager.h"
-#include "EnemyDataManager.h"
 #include "FreshDataDirTest.h"
-#include "GameModel.h"
-#include "PartyDataManager.h"
-#include "PlayerParameterManager.h"
-#include "StageDataManager.h"
-#include "WaveDataManager.h"
+#include "data/AreaDataManager.h"
+#include "data/EnemyDataManager.h"
+#include "data/GameModel.h"
+#include "data/PartyDataManager.h"
+#include "data/PlayerParameterManager.h"
+#include "data/StageDataManager.h"
+#include "data/WaveDataManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"

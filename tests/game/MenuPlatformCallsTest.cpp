@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "GameModel.h"
 #include "MenuTest.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformBridge.h"

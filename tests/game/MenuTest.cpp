@@ -2,10 +2,7 @@
 
 #include <vector>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "TabBtn.h"
-#include "ZelkAlertView.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
@@ -13,6 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/ZelkAlertView.h"
+#include "menu/TabBtn.h"
+#include "shell/GameController.h"
 
 void MenuTest::prepareData() {
     GameController::sharedInstance()->initData();

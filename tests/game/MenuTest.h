@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "AppDelegate.h"
 #include "GameShellTest.h"
-#include "MenuScene.h"
+#include "menu/MenuScene.h"
+#include "shell/AppDelegate.h"
 
 // The game launched straight onto the menu (as on an iPhone), with helpers to prepare the
 // stored state before the launch and to tap what a player sees.

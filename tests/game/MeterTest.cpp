@@ -1,8 +1,8 @@
 #include <string>
 
 #include "BattleNodeTest.h"
-#include "LabelOnMeter.h"
-#include "StatusMeter.h"
+#include "battle/LabelOnMeter.h"
+#include "battle/StatusMeter.h"
 #include "engine/render/LabelBMFont.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ZelkBaseJSONLoader.h"
-#include "ZelkJSON.h"
 #include "engine/base/String.h"
+#include "kit/ZelkBaseJSONLoader.h"
+#include "kit/ZelkJSON.h"
 
 // A loader that keeps the first row's "name" of each sheet it gets.
 class NameSheetLoader : public ZelkBaseJSONLoader {

@@ -2,17 +2,17 @@
 #include <iterator>
 #include <memory>
 
-#include "AppToApp.h"
-#include "AppToAppManager.h"
 #include "FreshDataDirTest.h"
-#include "GameController.h"
 #include "GameShellTest.h"
-#include "ZelkSocialLauncher.h"
+#include "data/AppToApp.h"
+#include "data/AppToAppManager.h"
 #include "engine/base/String.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/render/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "kit/ZelkSocialLauncher.h"
+#include "shell/GameController.h"
 #include "support/TestApplication.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "AppToAppManager.h"
-#include "AreaDataManager.h"
-#include "EnemyDataManager.h"
 #include "FreshDataDirTest.h"
-#include "GameModel.h"
-#include "PartyDataManager.h"
-#include "PlayerParameterManager.h"
-#include "PresentManager.h"
-#include "StageDataManager.h"
-#include "WaveDataManager.h"
+#include "data/AppToAppManager.h"
+#include "data/AreaDataManager.h"
+#include "data/EnemyDataManager.h"
+#include "data/GameModel.h"
+#include "data/PartyDataManager.h"
+#include "data/PlayerParameterManager.h"
+#include "data/PresentManager.h"
+#include "data/StageDataManager.h"
+#include "data/WaveDataManager.h"
 
 namespace {
 

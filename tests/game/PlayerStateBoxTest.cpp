@@ -1,12 +1,12 @@
 #include <cstdint>
 #include <string>
 
-#include "GameModel.h"
-#include "HeartRules.h"
 #include "MenuTest.h"
-#include "PlayerStateBox.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
 #include "engine/render/LabelBMFont.h"
+#include "menu/HeartRules.h"
+#include "menu/PlayerStateBox.h"
 
 namespace {
 

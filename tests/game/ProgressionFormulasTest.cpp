@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "GameController.h"
+#include "shell/GameController.h"
 
 namespace {
 

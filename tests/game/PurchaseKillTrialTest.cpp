@@ -8,11 +8,11 @@
 
 #include "DatabaseFiles.h"
 #include "FreshDataDirTest.h"
-#include "GameModel.h"
-#include "JewelPack.h"
-#include "PurchaseBook.h"
-#include "ZelkInAppPurchaseReciever.h"
+#include "data/GameModel.h"
+#include "data/PurchaseBook.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
+#include "menu/JewelPack.h"
 #include "support/WriteKillTrial.h"
 
 namespace {

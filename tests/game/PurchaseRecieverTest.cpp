@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ZelkInAppPurchaseReciever.h"
-#include "ZelkPlatformClasses.h"
 #include "engine/base/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
+#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "GameConfig.h"
-#include "GameController.h"
-#include "GameModel.h"
 #include "GameServerTest.h"
+#include "data/GameModel.h"
+#include "kit/GameConfig.h"
+#include "shell/GameController.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "ZelkNetworking.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/ZelkNetworking.h"
 
 namespace {
 

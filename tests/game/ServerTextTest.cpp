@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GameController.h"
-#include "ZelkNetworking.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
+#include "kit/ZelkNetworking.h"
+#include "shell/GameController.h"
 
 TEST(ServerText, UrlEncodeKeepsUnreservedBytesAndEncodesEveryOther) {
     const std::pair<std::string, std::string> cases[] = {

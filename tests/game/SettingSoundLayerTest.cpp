@@ -2,18 +2,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameConfig.h"
-#include "GameController.h"
-#include "GameModel.h"
 #include "MenuTest.h"
-#include "SettingOtherLayer.h"
-#include "SettingSoundLayer.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformBridge.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemToggle.h"
+#include "kit/GameConfig.h"
+#include "menu/SettingOtherLayer.h"
+#include "menu/SettingSoundLayer.h"
+#include "shell/GameController.h"
 
 namespace {
 

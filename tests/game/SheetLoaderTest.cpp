@@ -3,11 +3,11 @@
 #include <fstream>
 
 #include "FreshDataDirTest.h"
-#include "GameConfig.h"
 #include "NameSheetLoader.h"
-#include "ZelkNetworking.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/base/String.h"
+#include "kit/GameConfig.h"
+#include "kit/ZelkNetworking.h"
 #include "support/HttpLoopbackServer.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "SlotArea.h"
-#include "SlotManager.h"
 #include "SlotTestFixture.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/render/Sprite.h"
+#include "slot/SlotArea.h"
+#include "slot/SlotManager.h"
 
 namespace {
 

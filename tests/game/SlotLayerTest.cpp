@@ -1,19 +1,19 @@
 #include <string>
 
-#include "GameController.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
 #include "MenuTest.h"
 #include "NoFileWrites.h"
-#include "NodeViewRect.h"
-#include "PlayerStateBox.h"
-#include "SlotLayer.h"
-#include "SlotLevelUpBtn.h"
-#include "TabBtn.h"
-#include "ZelkAlertView.h"
+#include "data/GameModel.h"
 #include "engine/core/Director.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Scene.h"
+#include "kit/NodeViewRect.h"
+#include "kit/ZelkAlertView.h"
+#include "menu/PlayerStateBox.h"
+#include "menu/SlotLayer.h"
+#include "menu/SlotLevelUpBtn.h"
+#include "menu/TabBtn.h"
+#include "shell/GameController.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include <array>
 #include <cmath>
 
-#include "SlotArea.h"
-#include "SlotCurrentMark.h"
-#include "SlotDrum.h"
-#include "SlotManager.h"
-#include "SlotMark.h"
-#include "SlotReel.h"
 #include "SlotTestFixture.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/render/SpriteBatchNode.h"
+#include "slot/SlotArea.h"
+#include "slot/SlotCurrentMark.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotMark.h"
+#include "slot/SlotReel.h"
 
 namespace {
 

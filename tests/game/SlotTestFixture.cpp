@@ -1,12 +1,12 @@
 #include "SlotTestFixture.h"
 
 #include "MarksInView.h"
-#include "SlotManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "slot/SlotManager.h"
 
 BattleProbe* BattleProbe::create() {
     auto* probe = new BattleProbe();

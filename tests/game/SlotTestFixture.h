@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameShellTest.h"
-#include "MainScene.h"
+#include "battle/MainScene.h"
 #include "support/TestApplication.h"
 
 // Stands in for the battle on top of the running scene: it takes the slot's hand-offs and

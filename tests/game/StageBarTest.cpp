@@ -2,9 +2,9 @@
 #include <string>
 
 #include "BattleNodeTest.h"
-#include "ScaleLabelBMFont.h"
-#include "StageBar.h"
+#include "battle/StageBar.h"
 #include "engine/platform/AudioEngine.h"
+#include "menu/ScaleLabelBMFont.h"
 
 namespace {
 

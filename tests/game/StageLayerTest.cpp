@@ -1,15 +1,15 @@
-#include "GameController.h"
-#include "GameModel.h"
-#include "MainScene.h"
 #include "MenuTest.h"
-#include "StageLayer.h"
-#include "TabBtn.h"
+#include "battle/MainScene.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "menu/StageLayer.h"
+#include "menu/TabBtn.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -3,15 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "AppToAppBtn.h"
-#include "GameController.h"
-#include "GameModel.h"
 #include "GameServerTest.h"
-#include "InputLayer.h"
-#include "Present.h"
-#include "PresentGetBtn.h"
-#include "SettingTeasureLayer.h"
-#include "ZelkAlertView.h"
+#include "data/GameModel.h"
+#include "data/Present.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
@@ -22,6 +16,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/ZelkAlertView.h"
+#include "menu/AppToAppBtn.h"
+#include "menu/InputLayer.h"
+#include "menu/PresentGetBtn.h"
+#include "menu/SettingTeasureLayer.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "DatabaseFiles.h"
 #include "FreshDataDirTest.h"
-#include "GameModel.h"
-#include "TutorialProgress.h"
+#include "data/GameModel.h"
+#include "data/TutorialProgress.h"
 #include "support/WriteKillTrial.h"
 
 namespace {

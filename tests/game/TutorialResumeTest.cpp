@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "AreaLayer.h"
-#include "Arrow.h"
-#include "CharacterLayer.h"
-#include "ClearReward.h"
-#include "GameModel.h"
-#include "LocalizedString.h"
 #include "MenuTest.h"
-#include "SlotLayer.h"
-#include "SlotLevelUpBtn.h"
-#include "TabBtn.h"
-#include "TutorialProgress.h"
+#include "battle/Arrow.h"
+#include "battle/ClearReward.h"
+#include "data/GameModel.h"
+#include "data/TutorialProgress.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "menu/AreaLayer.h"
+#include "menu/CharacterLayer.h"
+#include "menu/SlotLayer.h"
+#include "menu/SlotLevelUpBtn.h"
+#include "menu/TabBtn.h"
+#include "shell/LocalizedString.h"
 
 namespace {
 

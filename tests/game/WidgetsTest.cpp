@@ -1,10 +1,10 @@
 #include <string>
 
 #include "GameShellTest.h"
-#include "MenuEx.h"
-#include "MenuItemImageEx.h"
-#include "ScaleLabelBMFont.h"
 #include "engine/scene/Scene.h"
+#include "menu/MenuEx.h"
+#include "menu/MenuItemImageEx.h"
+#include "menu/ScaleLabelBMFont.h"
 #include "support/TestApplication.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ZelkJSON.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
+#include "kit/ZelkJSON.h"
 #include "support/HttpLoopbackServer.h"
 #include "support/HttpResponseCollector.h"
 

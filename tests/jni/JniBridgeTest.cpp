@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "TestJavaVm.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkInAppPurchaseReciever.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThreadQueue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
 
 void JniBridgeTest::SetUp() {
     engine::PlatformBridge& bridge = engine::PlatformBridge::instance();

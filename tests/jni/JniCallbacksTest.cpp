@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "JniBridgeTest.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkInAppPurchaseLauncher.h"
-#include "ZelkInAppPurchaseReciever.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Node.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
+#include "kit/ZelkInAppPurchaseReciever.h"
 
 namespace {
 

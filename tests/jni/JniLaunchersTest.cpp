@@ -1,18 +1,18 @@
 #include <functional>
 
-#include "GameController.h"
 #include "JniBridgeTest.h"
 #include "TestJavaVm.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkApp2AppLauncher.h"
-#include "ZelkCryptoLauncher.h"
-#include "ZelkGameCenterLauncher.h"
-#include "ZelkInAppPurchaseLauncher.h"
-#include "ZelkLocalPushLauncher.h"
-#include "ZelkSocialLauncher.h"
-#include "ZelkTrackerLauncher.h"
-#include "ZelkUtilityLauncher.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkApp2AppLauncher.h"
+#include "kit/ZelkCryptoLauncher.h"
+#include "kit/ZelkGameCenterLauncher.h"
+#include "kit/ZelkInAppPurchaseLauncher.h"
+#include "kit/ZelkLocalPushLauncher.h"
+#include "kit/ZelkSocialLauncher.h"
+#include "kit/ZelkTrackerLauncher.h"
+#include "kit/ZelkUtilityLauncher.h"
+#include "shell/GameController.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "JniBridgeTest.h"
 #include "TestJavaVm.h"
-#include "ZelkAdLauncher.h"
-#include "ZelkTrackerLauncher.h"
+#include "kit/ZelkAdLauncher.h"
+#include "kit/ZelkTrackerLauncher.h"
 
 namespace {
 

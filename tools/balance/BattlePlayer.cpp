@@ -1,15 +1,15 @@
 #include "BattlePlayer.h"
 
-#include "GameModel.h"
 #include "ScriptRunner.h"
-#include "SlotDrum.h"
-#include "SlotManager.h"
 #include "WatchedBattle.h"
-#include "ZelkAlertView.h"
+#include "data/GameModel.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Director.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/ZelkAlertView.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
 
 namespace {
 

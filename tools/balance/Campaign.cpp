@@ -4,10 +4,10 @@
 #include <ostream>
 
 #include "BattlePlayer.h"
-#include "GameModel.h"
-#include "HeartRules.h"
-#include "ReplayHint.h"
+#include "battle/ReplayHint.h"
+#include "data/GameModel.h"
 #include "engine/core/Clock.h"
+#include "menu/HeartRules.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "LevelShop.h"
 
-#include "GameModel.h"
-#include "PartyBtn.h"
-#include "SlotLevelUpBtn.h"
+#include "data/GameModel.h"
+#include "menu/PartyBtn.h"
+#include "menu/SlotLevelUpBtn.h"
 
 LevelShop::LevelShop() {
     for (int kind = 0; kind < kKinds; ++kind) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GameController.h"
 #include "LevelShop.h"
-#include "SlotMarks.h"
+#include "shell/GameController.h"
+#include "slot/SlotMarks.h"
 
 namespace {
 

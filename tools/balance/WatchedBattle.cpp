@@ -1,7 +1,7 @@
 #include "WatchedBattle.h"
 
-#include "GameController.h"
 #include "engine/scene/Scene.h"
+#include "shell/GameController.h"
 
 engine::Scene* WatchedBattle::scene(int area, int stage) {
     engine::Scene* scene = engine::Scene::create();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainScene.h"
+#include "battle/MainScene.h"
 
 namespace engine {
 class Scene;

@@ -13,10 +13,8 @@
 
 #include <unistd.h>
 
-#include "AppDelegate.h"
 #include "Campaign.h"
 #include "DesktopPlatformSetup.h"
-#include "GameController.h"
 #include "Policy.h"
 #include "ScriptRunner.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -27,6 +25,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "shell/AppDelegate.h"
+#include "shell/GameController.h"
 
 namespace {
 
