@@ -34,8 +34,8 @@ class MixerAudioBackend : public AudioBackend {
     Mix_Music* loadMusic(const std::string& path);
     Mix_Chunk* loadEffect(const std::string& path);
 
-    std::map<std::string, Mix_Music*> music_;
     const MixerLibrary& mixer_;
+    std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
 };
 
