@@ -27,8 +27,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/DatabaseConnections.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkDatabase.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ class BenchmarkFiles {
 
     void removeDatabase() const {
         engine::AutoreleasePool::instance().drain();
-        ZelkDatabase::closeAll();
+        DatabaseConnections::closeAll();
         for (const char* suffix : {"", "-wal", "-shm", "-journal"})
             fs::remove(root_ / "data" / (std::string("new.db") + suffix));
     }
@@ -240,7 +240,7 @@ std::vector<std::string> gameTableDefinitions() {
     files->removeDatabase();
     GameModel::checkDatabase();
     engine::AutoreleasePool::instance().drain();
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
     std::vector<std::string> definitions;
     sqlite3* db = nullptr;
     sqlite3_open(files->databasePath().c_str(), &db);

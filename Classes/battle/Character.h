@@ -8,7 +8,7 @@ enum charaVersion : int {
     charaVersionExp = 0,
     charaVersionGold = 1,
     charaVersionRecover = 2,
-    charaVersionAtack = 3,
+    charaVersionAttack = 3,
 };
 
 enum charaDirection : int {

@@ -4,9 +4,9 @@
 
 #include "battle/MainScene.h"
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "data/TutorialProgress.h"
-#include "kit/ZelkTransaction.h"
-#include "shell/GameController.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -20,33 +20,32 @@ int32_t ClearReward::bonusExp(int stageExp, int percent) {
 }
 
 ClearReward ClearReward::store(int area, int stage, int64_t gold) {
-    GameController* game = GameController::sharedInstance();
     ClearReward reward;
     reward.gold = gold;
     reward.exp = bonusExp(GameModel::getStageDataExp(area, stage),
-                          game->abilityPercent(GameModel::getPartyLevel(kExpAbility)));
+                          Progression::abilityPercent(GameModel::getPartyLevel(kExpAbility)));
 
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen()) {
-        reward.level = GameModel::getPPValue("Level");
+        reward.level = GameModel::getPPValue(PlayerKeys::kLevel);
         return reward;
     }
-    GameModel::addPPValue("Gold", gold);
+    GameModel::addPPValue(PlayerKeys::kGold, gold);
 
     // The threshold in 64 bits, and a loop that stops when it is not positive, so an edited
     // or far-grown level can neither wrap it nor level up for ever.
-    int64_t level = GameModel::getPPValue("Level");
-    int64_t exp = GameModel::getPPValue("Exp") + reward.exp;
+    int64_t level = GameModel::getPPValue(PlayerKeys::kLevel);
+    int64_t exp = GameModel::getPPValue(PlayerKeys::kExp) + reward.exp;
     while (true) {
-        const int64_t threshold = game->pointNextLevelExp(level + 1);
+        const int64_t threshold = Progression::pointNextLevelExp(level + 1);
         if (threshold <= 0 || exp < threshold)
             break;
         ++level;
         exp -= threshold;
         reward.levelUp = true;
     }
-    GameModel::setPPValue("Exp", exp);
-    GameModel::setPPValue("Level", level);
+    GameModel::setPPValue(PlayerKeys::kExp, exp);
+    GameModel::setPPValue(PlayerKeys::kLevel, level);
     reward.level = level;
 
     // Before the clear flag, so that a player without a tutorial row yet gets the rest of
@@ -64,18 +63,18 @@ ClearReward ClearReward::store(int area, int stage, int64_t gold) {
             GameModel::setAreaDataClearFlag(area, true);
             GameModel::setAreaDataUnlockFlag(area + 1, true);
             GameModel::setStageDataUnlockFlag(area + 1, 0, true);
-            GameModel::addPPValue("Jewel", 1);
+            GameModel::addPPValue(PlayerKeys::kJewel, 1);
             reward.areaUnlocked = true;
         }
     } else if (!GameModel::getAreaDataClearFlag(area)) {
         GameModel::setAreaDataClearFlag(area, true);
-        GameModel::addPPValue("Jewel", 1);
+        GameModel::addPPValue(PlayerKeys::kJewel, 1);
         reward.areaUnlocked = true;
     }
     reward.stored = transaction.commit();
     if (!reward.stored) {
         // Nothing was stored, so nothing new is announced; the result box says so.
-        reward.level = GameModel::getPPValue("Level");
+        reward.level = GameModel::getPPValue(PlayerKeys::kLevel);
         reward.levelUp = reward.stageUnlocked = reward.areaUnlocked = false;
     }
     return reward;

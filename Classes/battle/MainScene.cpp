@@ -12,6 +12,7 @@
 #include "data/EnemyData.h"
 #include "data/GameModel.h"
 #include "data/PartyData.h"
+#include "data/Progression.h"
 #include "data/WaveData.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -31,8 +32,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/Alerts.h"
+#include "kit/PlatformServices.h"
 #include "kit/ZelkAlertView.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 #include "slot/SlotArea.h"
 #include "slot/SlotDrum.h"
@@ -80,7 +82,7 @@ MainScene::~MainScene() {
 bool MainScene::init(int area, int stage) {
     if (!engine::Layer::init())
         return false;
-    GameController::sharedInstance()->trackPageView("MainScene");
+    PlatformServices::trackPageView("MainScene");
     isEndless_ = false;
     currentWave_ = 0;
     atackJudgeCnt_ = 0;
@@ -150,8 +152,8 @@ void MainScene::addField() {
         menu->addChild(pause);
         addChild(menu, kPauseMenuZOrder, kPauseMenuTag);
     }
-    const auto hitPoints = static_cast<float>(
-        GameController::sharedInstance()->pointHp(GameModel::getPPValue("Level") + 1));
+    const auto hitPoints =
+        static_cast<float>(Progression::pointHp(GameModel::getPPValue(PlayerKeys::kLevel) + 1));
     if (LabelOnMeter* meter = LabelOnMeter::create(kMeterVerParty, hitPoints, hitPoints)) {
         meter->setPosition(window.width * 0.5f, 250);
         addChild(meter, kFieldZOrder, kPartyMeterTag);
@@ -164,7 +166,7 @@ void MainScene::addField() {
 
 void MainScene::addParty() {
     const engine::Size window = engine::Director::instance().getWinSize();
-    const auto colour = static_cast<int>(GameModel::getPPValue("PlayerColor"));
+    const auto colour = static_cast<int>(GameModel::getPPValue(PlayerKeys::kPlayerColor));
     if (Player* hero = Player::create(colour, playerDirectionBack, false)) {
         hero->setPosition(window.width * 0.5f, window.height * kFigureY);
         addChild(hero, kFigureZOrder, kPlayerTag);
@@ -368,8 +370,8 @@ bool MainScene::anyEnemyAlive() {
 
 void MainScene::tutorialAlert(const std::string& text) {
     setBattleTouchEnabled(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::tutorialAlertCallBack),
-                                                nullptr, this, text, alertTypeOk);
+    Alerts::show(alertCallback(&MainScene::tutorialAlertCallBack), nullptr, this, text,
+                 alertTypeOk);
 }
 
 void MainScene::tutorialAlertCallBack() {

@@ -11,6 +11,7 @@
 #include "battle/Player.h"
 #include "battle/StageBar.h"
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/CallFuncND.h"
 #include "engine/action/DelayTime.h"
@@ -18,7 +19,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
-#include "shell/GameController.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"
@@ -33,8 +33,6 @@ constexpr float kDefeatDelay = 0.8f;
 // When an effect cannot be made at all, its end call-back still comes this much later.
 constexpr float kMissingEffectTime = 0.01f;
 
-constexpr const char* kLevelKeys[] = {"WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel",
-                                      "HPCureLevel", "GetGoldLevel"};
 // The party ability that raises each kind: attack, attack, attack, healing, gold.
 constexpr int kAbilityOfKind[] = {3, 3, 3, 2, 1};
 constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectSingleWind,
@@ -99,27 +97,26 @@ int64_t MainScene::actionAmount(int count, int alignCnt, int64_t base, int perce
 }
 
 int64_t MainScene::amountOfKind(int kind, int count) const {
-    GameController* game = GameController::sharedInstance();
-    const int64_t level = GameModel::getPPValue(kLevelKeys[kind]) + 1;
+    const int64_t level = GameModel::getPPValue(PlayerKeys::kSymbolLevels[kind]) + 1;
     int64_t base = 0;
     switch (kind) {
         case slotMarkWeakAtack:
-            base = game->pointWeakAtack(level);
+            base = Progression::pointWeakAtack(level);
             break;
         case slotMarkNormalAtack:
-            base = game->pointNormalAtack(level);
+            base = Progression::pointNormalAtack(level);
             break;
         case slotMarkStrongAtack:
-            base = game->pointStrongAtack(level);
+            base = Progression::pointStrongAtack(level);
             break;
         case slotMarkHpCure:
-            base = game->pointHpCure(level);
+            base = Progression::pointHpCure(level);
             break;
         default:
-            base = game->pointGetGold(level);
+            base = Progression::pointGetGold(level);
             break;
     }
-    const int percent = game->abilityPercent(GameModel::getPartyLevel(kAbilityOfKind[kind]));
+    const int percent = Progression::abilityPercent(GameModel::getPartyLevel(kAbilityOfKind[kind]));
     return actionAmount(count, alignCnt_, base, percent);
 }
 

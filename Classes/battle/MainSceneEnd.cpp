@@ -17,10 +17,11 @@
 #include "engine/base/String.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/Alerts.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseLayer.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -62,15 +63,14 @@ void MainScene::gameOver() {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     audio.stopBackgroundMusic();
     audio.playEffect("System_Dead.wav");
-    GameController* game = GameController::sharedInstance();
     if (!GameModel::getStageDataClearFlag(0, 0)) {
-        game->showAlert(alertCallback(&MainScene::tutorialResumeGame), nullptr, this,
-                        LocalizedString("TUTORIAL_CONTINUE", ""), alertTypeOk);
+        Alerts::show(alertCallback(&MainScene::tutorialResumeGame), nullptr, this,
+                     LocalizedString("TUTORIAL_CONTINUE", ""), alertTypeOk);
     } else if (isEndless_) {
-        game->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
-                        LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
+        Alerts::show(alertCallback(&MainScene::endGame), nullptr, this,
+                     LocalizedString("ALERT_GAME_CONTINUE_TITLE_ENDLESS", ""), alertTypeOk);
     } else {
-        const long long jewels = static_cast<long long>(GameModel::getPPValue("Jewel"));
+        const long long jewels = static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel));
         const std::string text =
             engine::String::createWithFormat(
                 "%s\n%s %lld %s ", LocalizedString("ALERT_GAME_CONTINUE_TITLE", ""),
@@ -78,8 +78,8 @@ void MainScene::gameOver() {
                 LocalizedString(
                     jewels == 1 ? "ALERT_GAME_CONTINUE_SUF_ONE" : "ALERT_GAME_CONTINUE_SUF", ""))
                 ->getString();
-        game->showAlert(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::giveUp),
-                        this, text, alertTypeOkCancel);
+        Alerts::show(alertCallback(&MainScene::continueGame), alertCallback(&MainScene::giveUp),
+                     this, text, alertTypeOkCancel);
     }
 }
 
@@ -92,21 +92,19 @@ void MainScene::giveUp() {
                 std::to_string(gold) + LocalizedString("ALERT_GAME_LOST_GOLD_SUF", "");
     // The third loss in a row on a stage then suggests replaying a cleared one.
     const bool suggest = ReplayHint::recordDefeat(areaNum_, stageNum_);
-    GameController::sharedInstance()->showAlert(
-        alertCallback(suggest ? &MainScene::suggestReplay : &MainScene::endGame), nullptr, this,
-        text, alertTypeOk);
+    Alerts::show(alertCallback(suggest ? &MainScene::suggestReplay : &MainScene::endGame), nullptr,
+                 this, text, alertTypeOk);
 }
 
 void MainScene::continueGame() {
-    if (GameModel::getPPValue("Jewel") < 1) {
-        GameController::sharedInstance()->showAlert(
-            alertCallback(&MainScene::buyJewel), alertCallback(&MainScene::gameOver), this,
-            LocalizedString("ALERT_GAME_CONTINUE_SHORT_JEWEL", ""), alertTypeOkCancel);
+    if (GameModel::getPPValue(PlayerKeys::kJewel) < 1) {
+        Alerts::show(alertCallback(&MainScene::buyJewel), alertCallback(&MainScene::gameOver), this,
+                     LocalizedString("ALERT_GAME_CONTINUE_SHORT_JEWEL", ""), alertTypeOkCancel);
         return;
     }
-    GameController::sharedInstance()->trackEvent("useJewel", "continueGame", "continueGame");
+    PlatformServices::trackEvent("useJewel", "continueGame", "continueGame");
     setBattleTouchEnabled(true);
-    GameModel::addPPValue("Jewel", -1);
+    GameModel::addPPValue(PlayerKeys::kJewel, -1);
     resumeAfterDefeat();
 }
 
@@ -137,15 +135,14 @@ void MainScene::buyJewel() {
 }
 
 void MainScene::suggestReplay() {
-    GameController::sharedInstance()->showAlert(alertCallback(&MainScene::endGame), nullptr, this,
-                                                LocalizedString("ALERT_REPLAY_HINT", ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&MainScene::endGame), nullptr, this,
+                 LocalizedString("ALERT_REPLAY_HINT", ""), alertTypeOk);
 }
 
 void MainScene::endGame() {
     if (isEndless_) {
-        GameController::sharedInstance()->postScore(
-            currentWave_, GameConfig::instance().getString("leaderboardEndlessId"));
+        PlatformServices::postScore(currentWave_,
+                                    GameConfig::instance().getString("leaderboardEndlessId"));
     }
     engine::Director::instance().replaceScene(MenuScene::scene());
 }

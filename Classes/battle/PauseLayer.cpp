@@ -12,6 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
+#include "kit/TextUtilities.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
 #include "shell/GameController.h"
@@ -138,9 +140,9 @@ void PauseLayer::pressTweetBtn(engine::Ref* sender) {
     const std::string text = std::string(LocalizedString("TWEET_STRING_PRE", "")) +
                              sharedPlaceName(battle ? battle->getAreaNum() : 0) +
                              LocalizedString("TWEET_STRING_SU", "");
-    const std::string link = GameConfig::instance().getString("shareWebUrl") + "Kavosta/?la=" +
-                             GameController::sharedInstance()->getCurrentLanguageStr();
-    GameController::sharedInstance()->postTweet(text, link);
+    const std::string link = GameConfig::instance().getString("shareWebUrl") +
+                             "Kavosta/?la=" + TextUtilities::webLanguageCode();
+    PlatformServices::shareAsTweet(text, link);
     if (button)
         button->setVisible(true);
     director.resume();

@@ -30,7 +30,8 @@ bool Player::init(int version, playerDirection direction, bool animate) {
         engine::log("Player: no artwork for colour %d, colour 0 instead", version);
         version = 0;
     }
-    std::string level = animate ? "" : "Lv." + std::to_string(GameModel::getPPValue("Level") + 1);
+    std::string level =
+        animate ? "" : "Lv." + std::to_string(GameModel::getPPValue(PlayerKeys::kLevel) + 1);
     return initFigure("Player", version, direction, animate, level);
 }
 

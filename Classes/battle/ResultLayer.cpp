@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/ScaleLabelBMFont.h"
@@ -37,8 +38,8 @@ bool ResultLayer::init(int area, int stage, long long gold) {
     stored_ = reward.stored;
     area_ = area;
     stage_ = stage;
-    GameController* game = GameController::sharedInstance();
-    game->postScore(reward.level + 1, GameConfig::instance().getString("leaderboardLevelId"));
+    PlatformServices::postScore(reward.level + 1,
+                                GameConfig::instance().getString("leaderboardLevelId"));
 
     const engine::Size window = engine::Director::instance().getWinSize();
     engine::Sprite* box = engine::Sprite::create("Box_ResultBox.png");
@@ -82,7 +83,7 @@ bool ResultLayer::init(int area, int stage, long long gold) {
         box->addChild(menu, 1, kMenuTag);
     }
     if (!reward.levelUp && !reward.stageUnlocked && !reward.areaUnlocked)
-        game->showAst(size.height * kAdHeight, 0);
+        PlatformServices::showInPageAd(size.height * kAdHeight, 0);
     return true;
 }
 
@@ -109,6 +110,6 @@ void ResultLayer::pressBtn(engine::Ref*) {
 }
 
 void ResultLayer::onExit() {
-    GameController::sharedInstance()->showAst(0, 1);
+    PlatformServices::showInPageAd(0, 1);
     engine::Layer::onExit();
 }

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "data/GameModel.h"
+#include "data/PlayerKey.h"
 #include "data/PlayerParameterManager.h"
 #include "data/StorePurchase.h"
 #include "data/StorePurchaseManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkTransaction.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ PurchaseBook::Settlement PurchaseBook::settle(bool succeeded, const std::string&
     // Made before the scope, so creating a missing table is not part of the transaction.
     StorePurchaseManager::create();
     PlayerParameterManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen())
         return Settlement::NotStored;
     StorePurchaseManager* manager = StorePurchaseManager::create();
@@ -65,7 +66,8 @@ PurchaseBook::Settlement PurchaseBook::settle(bool succeeded, const std::string&
                                               {text(state), text(*open)});
     if (written && succeeded && jewels > 0)
         written = manager->sqlExecWithValues(
-            "update PlayerParameter set value = value + ? where name = 'Jewel'", {text(jewels)});
+            "update PlayerParameter set value = value + ? where name = ?",
+            {text(jewels), PlayerKeys::kJewel.name()});
     if (!written || !transaction.commit()) {
         engine::log("PurchaseBook: the result for %s could not be stored; it stays open",
                     productId.c_str());

@@ -62,7 +62,8 @@ TutorialProgress TutorialProgress::derived() {
         return progress;
     progress.welcomeSeen = true;
     const bool secondStageCleared = GameModel::getStageDataClearFlag(0, 1);
-    progress.slotLevelUpDone = secondStageCleared || GameModel::getPPValue("WeakAtackLevel") > 0;
+    progress.slotLevelUpDone =
+        secondStageCleared || GameModel::getPPValue(PlayerKeys::kWeakAttackLevel) > 0;
     progress.partyLevelUpDone =
         secondStageCleared || GameModel::getPartyLevel(kTutorialCompanion) > 0;
     return progress;

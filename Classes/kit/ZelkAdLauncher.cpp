@@ -1,8 +1,8 @@
 #include "kit/ZelkAdLauncher.h"
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
-using namespace ZelkPlatformClasses;
+using namespace PlatformClasses;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "kit/GameConfig.h"
+#include "kit/PlatformClasses.h"
 #include "kit/ZelkAdLauncher.h"
-#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void ZelkApp2AppLauncher::openAppStore(const std::string& packageId) {
 }
 
 bool ZelkApp2AppLauncher::isInstalled(const std::string& packageName) {
-    return ZelkPlatformClasses::call(ZelkPlatformClasses::kApp2App, "isInstalled",
-                                     "(Ljava/lang/String;)Z", {packageName})
+    return PlatformClasses::call(PlatformClasses::kApp2App, "isInstalled", "(Ljava/lang/String;)Z",
+                                 {packageName})
         .asBool();
 }

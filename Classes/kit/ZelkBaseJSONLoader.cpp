@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "kit/GameConfig.h"
+#include "kit/TextUtilities.h"
 #include "kit/ZelkJSON.h"
 #include "kit/ZelkNetworking.h"
 
@@ -33,8 +34,8 @@ void ZelkBaseJSONLoader::request() {
     GameConfig& config = GameConfig::instance();
     std::string endpoint = config.getString("sheetServiceEndpoint");
     std::string url = endpoint +
-                      "?book_id=" + ZelkNetworking::urlEncode(config.getString("sheetBookId")) +
-                      "&sheet_name=" + ZelkNetworking::urlEncode(sheetName_);
+                      "?book_id=" + TextUtilities::urlEncode(config.getString("sheetBookId")) +
+                      "&sheet_name=" + TextUtilities::urlEncode(sheetName_);
     ZelkNetworking::createToCustomServer(endpoint.c_str(), "")
         ->requestURL(endpoint.empty() ? "" : url.c_str(), HttpRequestTypeGet,
                      engine::Dictionary::create(), this, &ZelkBaseJSONLoader::response);

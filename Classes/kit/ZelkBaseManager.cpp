@@ -8,9 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/platform/FileUtils.h"
+#include "kit/DatabaseConnections.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkDatabase.h"
-#include "kit/ZelkTransaction.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ std::string ZelkBaseManager::getDatabasePath() const {
 bool ZelkBaseManager::connectDB() {
     if (holdingConnection_)
         return db_ != nullptr;
-    db_ = ZelkDatabase::connectionFor(getDatabasePath());
+    db_ = DatabaseConnections::connectionFor(getDatabasePath());
     return db_ != nullptr;
 }
 
 bool ZelkBaseManager::checkIntegrity() {
-    return ZelkDatabase::checkIntegrity(getDatabasePath());
+    return DatabaseConnections::checkIntegrity(getDatabasePath());
 }
 
 void ZelkBaseManager::closeDB() {
@@ -155,14 +155,14 @@ engine::Array* ZelkBaseManager::sqlPrepare(const std::string& sql,
 }
 
 bool ZelkBaseManager::checkTable() {
-    return ZelkDatabase::hasTable(getDatabasePath(), tableName_);
+    return DatabaseConnections::hasTable(getDatabasePath(), tableName_);
 }
 
 bool ZelkBaseManager::createTableWithTableSetting(const std::string& columns) {
     if (!sqlExec("create table " + tableName_ + " ( id integer primary key autoincrement, " +
                  columns + " )"))
         return false;
-    ZelkDatabase::tableCreated(getDatabasePath(), tableName_);
+    DatabaseConnections::tableCreated(getDatabasePath(), tableName_);
     return addColumn();
 }
 
@@ -180,15 +180,15 @@ bool ZelkBaseManager::addColumnWithArray(engine::Array* columns) {
 
 bool ZelkBaseManager::runSQLFile(const std::string& fileName) {
     const std::string script = engine::FileUtils::instance().getStringFromFile(fileName);
-    if (!ZelkTransaction::deferScript(getDatabasePath(), fileName, script))
-        ZelkDatabase::runEachLine(getDatabasePath(), script);
+    if (!DatabaseTransaction::deferScript(getDatabasePath(), fileName, script))
+        DatabaseConnections::runEachLine(getDatabasePath(), script);
     return true;
 }
 
 bool ZelkBaseManager::deleteTable() {
     if (!sqlExec("DROP TABLE '" + tableName_ + "'"))
         return false;
-    ZelkDatabase::tableDropped(getDatabasePath(), tableName_);
+    DatabaseConnections::tableDropped(getDatabasePath(), tableName_);
     return true;
 }
 std::string ZelkBaseManager::createWhereFromEntity(ZelkBaseEntity* record) {
@@ -268,7 +268,7 @@ bool ZelkBaseManager::deleteWithEntity(ZelkBaseEntity* record) {
 }
 
 bool ZelkBaseManager::beginTransaction() {
-    if (holdingConnection_ || ZelkTransaction::connectionFor(getDatabasePath()) || !connectDB())
+    if (holdingConnection_ || DatabaseTransaction::connectionFor(getDatabasePath()) || !connectDB())
         return false;
     if (!sqlite3_get_autocommit(db_) ||
         sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -282,7 +282,7 @@ bool ZelkBaseManager::beginTransaction() {
 bool ZelkBaseManager::commitTransaction() {
     if (!holdingConnection_)
         return false;
-    const bool committed = ZelkDatabase::commit(getDatabasePath());
+    const bool committed = DatabaseConnections::commit(getDatabasePath());
     holdingConnection_ = false;
     closeDB();
     return committed;
@@ -291,7 +291,7 @@ bool ZelkBaseManager::commitTransaction() {
 void ZelkBaseManager::rollbackTransaction() {
     if (!holdingConnection_)
         return;
-    ZelkDatabase::rollback(getDatabasePath());
+    DatabaseConnections::rollback(getDatabasePath());
     holdingConnection_ = false;
     closeDB();
 }

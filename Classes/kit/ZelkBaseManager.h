@@ -13,8 +13,8 @@ struct sqlite3;
 class ZelkBaseEntity;
 
 // The manager of one table of the database file in the writable directory. Every
-// operation works on the file's one connection of the process (ZelkDatabase) and commits
-// before it returns, except inside a transaction (the manager's own, or a ZelkTransaction
+// operation works on the file's one connection of the process (DatabaseConnections) and commits
+// before it returns, except inside a transaction (the manager's own, or a DatabaseTransaction
 // scope on the file), whose changes land together at its commit.
 // Values reach SQLite as bound parameters; only identifiers (table and column names,
 // which come from the code) are part of the SQL text. The one exception is the clause
@@ -55,7 +55,7 @@ class ZelkBaseManager : public engine::Ref {
     // Null elements end the list; failures are ignored. Always true.
     bool addColumnWithArray(engine::Array* columns);
     // Runs each line of the resource file that holds a semicolon; failing lines are skipped.
-    // Inside a ZelkTransaction scope the file runs once, at the scope's commit.
+    // Inside a DatabaseTransaction scope the file runs once, at the scope's commit.
     bool runSQLFile(const std::string& fileName);
     bool deleteTable();
 
@@ -76,7 +76,7 @@ class ZelkBaseManager : public engine::Ref {
 
     // One connection and one SQLite transaction for every operation until commit or
     // rollback, so that a run of saves lands whole or not at all. False inside a
-    // ZelkTransaction scope on the same file, which already holds the changes together.
+    // DatabaseTransaction scope on the same file, which already holds the changes together.
     bool beginTransaction();
     // Rolls back instead when the commit fails; true when the rows were committed.
     bool commitTransaction();

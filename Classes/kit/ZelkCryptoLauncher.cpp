@@ -1,8 +1,8 @@
 #include "kit/ZelkCryptoLauncher.h"
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
-using namespace ZelkPlatformClasses;
+using namespace PlatformClasses;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "kit/ZelkGameCenterLauncher.h"
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
-using namespace ZelkPlatformClasses;
+using namespace PlatformClasses;
 
 void ZelkGameCenterLauncher::postScore(int64_t score, const std::string& boardId) {
     call(kGameCenter, "postScore", "(JLjava/lang/String;)V", {score, boardId});

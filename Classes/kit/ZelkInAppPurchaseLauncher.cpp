@@ -1,8 +1,8 @@
 #include "kit/ZelkInAppPurchaseLauncher.h"
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
-using namespace ZelkPlatformClasses;
+using namespace PlatformClasses;
 
 void ZelkInAppPurchaseLauncher::requestPurchasePrice(const std::string& productId) {
     call(kInAppPurchase, "getPruchasableItemList", "(Ljava/lang/String;)V", {productId});

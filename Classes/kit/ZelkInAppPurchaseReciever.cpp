@@ -1,8 +1,8 @@
 #include "kit/ZelkInAppPurchaseReciever.h"
 
 #include "engine/base/Log.h"
+#include "kit/PlatformClasses.h"
 #include "kit/ZelkInAppPurchaseLauncher.h"
-#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void ZelkInAppPurchaseReciever::setSettler(Settler settler) {
 }
 
 void ZelkInAppPurchaseReciever::registerNatives() {
-    using ZelkPlatformClasses::kInAppPurchase;
+    using PlatformClasses::kInAppPurchase;
     engine::PlatformBridge& bridge = engine::PlatformBridge::instance();
     // The arguments match the declared signatures: the bridge checks them before it calls.
     bridge.setNativeHandler(

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
-using namespace ZelkPlatformClasses;
+using namespace PlatformClasses;
 
 void ZelkLocalPushLauncher::pushCreate(int identifier, long seconds, const std::string& text) {
     long clamped = std::clamp<long>(seconds, std::numeric_limits<int32_t>::min(),

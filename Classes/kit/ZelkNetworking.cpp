@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "kit/GameConfig.h"
+#include "kit/TextUtilities.h"
 
 namespace {
 
@@ -93,27 +94,13 @@ engine::HttpMethod ZelkNetworking::toRequestType(int type) {
     }
 }
 
-std::string ZelkNetworking::urlEncode(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += '%';
-            encoded += kHex[c >> 4];
-            encoded += kHex[c & 0x0f];
-        }
-    }
-    return encoded;
-}
-
 engine::String* ZelkNetworking::createPostString(engine::Dictionary* params) {
     std::string body;
     if (params) {
         for (const std::string& key : params->allKeys()) {
             engine::String* value = params->stringForKey(key);
-            body += urlEncode(key) + "=" + urlEncode(value ? value->getString() : "") + "&";
+            body += TextUtilities::urlEncode(key) + "=" +
+                    TextUtilities::urlEncode(value ? value->getString() : "") + "&";
         }
     }
     return engine::String::create(body);

@@ -38,9 +38,6 @@ class ZelkNetworking : public engine::Ref {
     static ZelkNetworking* createToCustomServer(const char* baseUrl, const char* apiKey);
 
     static engine::HttpMethod toRequestType(int type);
-    // Unreserved bytes (letters, digits, "-", ".", "_", "~") as they are, every other byte
-    // as "%XX" in upper-case hexadecimal.
-    static std::string urlEncode(const std::string& text);
     // "key=value&" for each entry in order, keys and values percent-encoded.
     engine::String* createPostString(engine::Dictionary* params);
     std::vector<std::string> sessionHeader(std::vector<std::string> headers);

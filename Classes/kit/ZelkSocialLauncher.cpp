@@ -5,7 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
 std::string ZelkSocialLauncher::saveScreenshot() {
     engine::Director& director = engine::Director::instance();
@@ -27,9 +27,9 @@ std::string ZelkSocialLauncher::saveScreenshot() {
 void ZelkSocialLauncher::tweet(const std::string& text, const std::string& url, int kind,
                                engine::Ref* target, ZelkSocialCallback callback) {
     std::string screenshot = saveScreenshot();
-    ZelkPlatformClasses::call(ZelkPlatformClasses::kSocialKit, "tweet",
-                              "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
-                              {text, url, int32_t{kind}, screenshot});
+    PlatformClasses::call(PlatformClasses::kSocialKit, "tweet",
+                          "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V",
+                          {text, url, int32_t{kind}, screenshot});
     if (target && callback)
         (target->*callback)(true);
 }

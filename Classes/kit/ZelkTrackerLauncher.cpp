@@ -1,11 +1,11 @@
 #include "kit/ZelkTrackerLauncher.h"
 
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
 void ZelkTrackerLauncher::trackLog(const std::string& type, const std::string& category,
                                    const std::string& action, const std::string& label) {
-    ZelkPlatformClasses::call(
-        ZelkPlatformClasses::kTracker, "trackLog",
+    PlatformClasses::call(
+        PlatformClasses::kTracker, "trackLog",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
         {type, category, action, label});
 }

@@ -1,17 +1,15 @@
 #include "kit/ZelkUtilityLauncher.h"
 
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkPlatformClasses.h"
+#include "kit/PlatformClasses.h"
 
 std::string ZelkUtilityLauncher::getAppVersion() {
-    return ZelkPlatformClasses::call(ZelkPlatformClasses::kUtility, "getAppVersion",
-                                     "()Ljava/lang/String;")
+    return PlatformClasses::call(PlatformClasses::kUtility, "getAppVersion", "()Ljava/lang/String;")
         .asString();
 }
 
 std::string ZelkUtilityLauncher::getStoreKind() {
-    return ZelkPlatformClasses::call(ZelkPlatformClasses::kUtility, "getStoreKind",
-                                     "()Ljava/lang/String;")
+    return PlatformClasses::call(PlatformClasses::kUtility, "getStoreKind", "()Ljava/lang/String;")
         .asString();
 }
 

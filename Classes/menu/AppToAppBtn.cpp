@@ -6,6 +6,7 @@
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
 #include "menu/SettingBtn.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
@@ -16,7 +17,7 @@ constexpr float kLabelWidth = 240;
 constexpr float kIconMaxHeight = 34;
 
 engine::Sprite* iconFor(const std::string& appName) {
-    std::string path = GameController::appToAppIconPath(appName);
+    std::string path = ServerClient::appToAppIconPath(appName);
     std::error_code error;
     if (!path.empty() && std::filesystem::exists(path, error))
         if (engine::Sprite* icon = engine::Sprite::create(path))

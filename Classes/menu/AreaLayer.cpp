@@ -8,11 +8,11 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/Alerts.h"
 #include "menu/AreaBtn.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 #include "slot/SlotMark.h"
 
@@ -88,9 +88,8 @@ void AreaLayer::onEnter() {
         return;
     }
     setControll(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&AreaLayer::tutorialFirstStage),
-                                                nullptr, this,
-                                                LocalizedString("TUTORIAL_FIRST", ""), alertTypeOk);
+    Alerts::show(alertCallback(&AreaLayer::tutorialFirstStage), nullptr, this,
+                 LocalizedString("TUTORIAL_FIRST", ""), alertTypeOk);
 }
 
 void AreaLayer::tutorialFirstStage() {

@@ -7,9 +7,10 @@
 #include "engine/base/Array.h"
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/Alerts.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/PartyBtn.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -57,9 +58,8 @@ void CharacterLayer::onEnterTransitionDidFinish() {
     if (MenuScene* menuScene = MenuScene::running())
         menuScene->tutorialPartyBtnEnabled(true);
     setControll(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&CharacterLayer::tutorialParty),
-                                                nullptr, this,
-                                                LocalizedString("TUTORIAL_PARTY", ""), alertTypeOk);
+    Alerts::show(alertCallback(&CharacterLayer::tutorialParty), nullptr, this,
+                 LocalizedString("TUTORIAL_PARTY", ""), alertTypeOk);
 }
 
 void CharacterLayer::tutorialParty() {
@@ -91,9 +91,9 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         // The jewel the tutorial hands out (until now shown in the status box alone), the
         // level it pays for and the purse of the tutorial's end are stored together: leaving
         // at any step neither loses them nor hands them out again on the next visit.
-        if (!button->levelUp(
-                {{"Jewel", kTutorialJewel - price + kTutorialJewels}, {"Gold", kTutorialGold}},
-                TutorialStep::partyLevelUp)) {
+        if (!button->levelUp({{PlayerKeys::kJewel, kTutorialJewel - price + kTutorialJewels},
+                              {PlayerKeys::kGold, kTutorialGold}},
+                             TutorialStep::partyLevelUp)) {
             levelUpNotStored(alertCallback(&CharacterLayer::tutorialParty));
             return;
         }
@@ -102,13 +102,13 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
         if (MenuScene* menuScene = MenuScene::running())
             menuScene->showGift(-kTutorialGold, -kTutorialJewels);
         return;
-    } else if (canPay("Jewel", price, "PARTY_LEVELUP_SHORT_JEWEL")) {
-        if (!button->levelUp({{"Jewel", -price}})) {
+    } else if (canPay(PlayerKeys::kJewel, price, "PARTY_LEVELUP_SHORT_JEWEL")) {
+        if (!button->levelUp({{PlayerKeys::kJewel, -price}})) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
             return;
         }
-        GameController::sharedInstance()->trackEvent("useJewel", "partyLevelUp",
-                                                     "partyLevelUp use " + std::to_string(price));
+        PlatformServices::trackEvent("useJewel", "partyLevelUp",
+                                     "partyLevelUp use " + std::to_string(price));
         announceLevelUp("PARTY_LEVELUP");
     } else {
         return;
@@ -120,7 +120,6 @@ void CharacterLayer::pressBtn(engine::Ref* sender) {
 void CharacterLayer::tutorialEnd() {
     if (MenuScene* menuScene = MenuScene::running())
         menuScene->showGift(0, 0);
-    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
-                                                nullptr, this, LocalizedString("TUTORIAL_END", ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
+                 LocalizedString("TUTORIAL_END", ""), alertTypeOk);
 }

@@ -25,7 +25,7 @@ int64_t saturatedSubtract(int64_t a, int64_t b) {
 
 int storedHearts() {
     return static_cast<int>(
-        std::clamp<int64_t>(GameModel::getPPValue("Heart"), 0, HeartRules::kMaxHearts));
+        std::clamp<int64_t>(GameModel::getPPValue(PlayerKeys::kHeart), 0, HeartRules::kMaxHearts));
 }
 
 // The clock was set back when the last heart lies further ahead than the hearts last shown
@@ -37,14 +37,14 @@ int64_t recoverTimeAfterAClockChange(int64_t recoverTime, int64_t now) {
     if (recoverTime == 0 || saturatedSubtract(recoverTime, now) <= longest)
         return recoverTime;
     const int64_t rebased = missing == 0 ? 0 : saturatedAdd(now, longest);
-    GameModel::setPPValue("RecoverTime", rebased);
+    GameModel::setPPValue(PlayerKeys::kRecoverTime, rebased);
     return rebased;
 }
 
 int64_t secondsToFull() {
     const int64_t now = engine::Clock::now();
     const int64_t recoverTime =
-        recoverTimeAfterAClockChange(GameModel::getPPValue("RecoverTime"), now);
+        recoverTimeAfterAClockChange(GameModel::getPPValue(PlayerKeys::kRecoverTime), now);
     if (recoverTime == 0)
         return 0;
     return std::max<int64_t>(0, saturatedSubtract(recoverTime, now));
@@ -56,10 +56,10 @@ int HeartRules::recount() {
     int64_t remaining = secondsToFull();
     int64_t missing = remaining / kSecondsPerHeart + (remaining % kSecondsPerHeart != 0 ? 1 : 0);
     int hearts = static_cast<int>(kMaxHearts - std::min<int64_t>(missing, kMaxHearts));
-    if (GameModel::getPPValue("Heart") != hearts)
-        GameModel::setPPValue("Heart", hearts);
-    if (remaining == 0 && GameModel::getPPValue("RecoverTime") != 0)
-        GameModel::setPPValue("RecoverTime", 0);
+    if (GameModel::getPPValue(PlayerKeys::kHeart) != hearts)
+        GameModel::setPPValue(PlayerKeys::kHeart, hearts);
+    if (remaining == 0 && GameModel::getPPValue(PlayerKeys::kRecoverTime) != 0)
+        GameModel::setPPValue(PlayerKeys::kRecoverTime, 0);
     return hearts;
 }
 
@@ -68,8 +68,8 @@ bool HeartRules::spend() {
     if (hearts == 0)
         return false;
     // The hearts first: the time pushed a period further then stays within what they allow.
-    GameModel::setPPValue("Heart", hearts - 1);
-    int64_t recoverTime = GameModel::getPPValue("RecoverTime");
+    GameModel::setPPValue(PlayerKeys::kHeart, hearts - 1);
+    int64_t recoverTime = GameModel::getPPValue(PlayerKeys::kRecoverTime);
     GameModel::setPPValue(
         "RecoverTime", saturatedAdd(std::max(recoverTime, engine::Clock::now()), kSecondsPerHeart));
     recount();
@@ -77,8 +77,8 @@ bool HeartRules::spend() {
 }
 
 void HeartRules::refill() {
-    GameModel::setPPValue("RecoverTime", 0);
-    GameModel::setPPValue("Heart", kMaxHearts);
+    GameModel::setPPValue(PlayerKeys::kRecoverTime, 0);
+    GameModel::setPPValue(PlayerKeys::kHeart, kMaxHearts);
 }
 
 int64_t HeartRules::secondsToNextHeart() {

@@ -10,10 +10,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/SettingTeasureLayer.h"
-#include "shell/GameController.h"
+#include "service/ServerClient.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -121,14 +122,13 @@ void InputLayer::sendId(engine::Ref*) {
         // Nothing to send: say so and leave the dialog open for the ID. Its buttons rest
         // meanwhile, as the alert's OK stands over them.
         setButtonsEnabled(false);
-        GameController::sharedInstance()->showAlert(
-            alertCallback(&InputLayer::askAgain), nullptr, this,
-            LocalizedString("INVITATION_ID_EMPTY", ""), alertTypeOk);
+        Alerts::show(alertCallback(&InputLayer::askAgain), nullptr, this,
+                     LocalizedString("INVITATION_ID_EMPTY", ""), alertTypeOk);
         return;
     }
     sending_ = true;
     setButtonsEnabled(false);
-    GameController::sharedInstance()->requestSendIdResult(id.c_str());
+    ServerClient::instance()->requestSendIdResult(id.c_str());
 }
 
 void InputLayer::setButtonsEnabled(bool enabled) {
@@ -152,8 +152,7 @@ void InputLayer::sendIdResult(bool succeeded, int, engine::String* text) {
         if (MenuScene* menu = MenuScene::running())
             menu->stateUpdate();
     }
-    GameController::sharedInstance()->showAlert(alertCallback(&InputLayer::close), nullptr, this,
-                                                message, alertTypeOk);
+    Alerts::show(alertCallback(&InputLayer::close), nullptr, this, message, alertTypeOk);
 }
 
 void InputLayer::pressCloseBtn(engine::Ref*) {

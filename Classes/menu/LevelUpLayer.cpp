@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/Alerts.h"
 #include "menu/MenuScene.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
@@ -62,27 +63,24 @@ void LevelUpLayer::tutorialStep(const char* textKey, AlertCallback next) {
     removeChildByTag(kArrowTag);
     setControll(false);
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
-    GameController::sharedInstance()->showAlert(next, nullptr, this, LocalizedString(textKey, ""),
-                                                alertTypeOk);
+    Alerts::show(next, nullptr, this, LocalizedString(textKey, ""), alertTypeOk);
 }
 
-bool LevelUpLayer::canPay(const char* key, int64_t price, const char* shortKey) {
+bool LevelUpLayer::canPay(PlayerKey key, int64_t price, const char* shortKey) {
     if (GameModel::getPPValue(key) >= price)
         return true;
     setControll(false);
     engine::AudioEngine::instance().playEffect("System_Cancel.wav");
-    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
-                                                nullptr, this, LocalizedString(shortKey, ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
+                 LocalizedString(shortKey, ""), alertTypeOk);
     return false;
 }
 
 void LevelUpLayer::announceLevelUp(const char* doneKey) {
     setControll(false);
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
-    GameController::sharedInstance()->showAlert(alertCallback(&LevelUpLayer::alertCallBack),
-                                                nullptr, this, LocalizedString(doneKey, ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&LevelUpLayer::alertCallBack), nullptr, this,
+                 LocalizedString(doneKey, ""), alertTypeOk);
 }
 
 void LevelUpLayer::levelUpNotStored(AlertCallback next) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle/Arrow.h"
+#include "data/PlayerKey.h"
 #include "engine/scene/Layer.h"
 #include "kit/ZelkAlertView.h"
 
@@ -38,7 +39,7 @@ class LevelUpLayer : public engine::Layer {
     void tutorialStep(const char* textKey, AlertCallback next);
     // Whether the balance stored under `key` holds at least `price`; when it does not, the
     // refusal `shortKey` is shown and the page stays locked until it is closed.
-    bool canPay(const char* key, int64_t price, const char* shortKey);
+    bool canPay(PlayerKey key, int64_t price, const char* shortKey);
     // After the level and its payment were stored: says so with `doneKey`; the page is
     // unlocked when the alert is closed.
     void announceLevelUp(const char* doneKey);

@@ -11,9 +11,11 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/ResourceDelivery.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "kit/PlatformServices.h"
 #include "menu/AreaLayer.h"
 #include "menu/CharacterLayer.h"
 #include "menu/PlayerStateBox.h"
@@ -27,6 +29,7 @@
 #include "menu/StageLayer.h"
 #include "menu/TabBtn.h"
 #include "menu/WaitingIndicator.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -68,7 +71,7 @@ bool MenuScene::init() {
         return false;
     layerState_ = layerStateArea;
     touchCnt_ = 0;
-    GameController::sharedInstance()->trackPageView("MenuScene");
+    PlatformServices::trackPageView("MenuScene");
     engine::Size window = engine::Director::instance().getWinSize();
 
     // Behind every page, so a short list or a settings page is not left on black.
@@ -131,9 +134,9 @@ void MenuScene::stateCheck() {
         swithLayer(layerStateArea, 0);
         return;
     }
-    GameController::sharedInstance()->requestAppToApp();
-    GameController::sharedInstance()->requestPushPresentCheck();
-    GameController::sharedInstance()->retryClaims();
+    ServerClient::instance()->requestAppToApp();
+    ServerClient::instance()->requestPushPresentCheck();
+    ServerClient::instance()->retryClaims();
     runAction(engine::Sequence::create(engine::DelayTime::create(kStateUpdateDelay),
                                        engine::CallFunc::create(this, &MenuScene::stateUpdate)));
 }
@@ -157,10 +160,9 @@ void MenuScene::swithLayer(layerState state, int argument) {
     layerState_ = state;
     if (engine::Node* page = createPage(state, argument))
         addChild(page, kPageZOrder, kPageTag);
-    GameController* controller = GameController::sharedInstance();
-    controller->showAst(0, 1);
+    PlatformServices::showInPageAd(0, 1);
     if (engine::Director::instance().getWinSize().height == kAdWindowHeight && showsInPageAd(state))
-        controller->showAst(kAdHeight, 0);
+        PlatformServices::showInPageAd(kAdHeight, 0);
 }
 
 bool MenuScene::showsInPageAd(layerState state) {
@@ -215,7 +217,7 @@ bool MenuScene::gameStart() {
     if (!box)
         return false;
     box->heartNumCal();
-    if (GameModel::getPPValue("Heart") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kHeart) == 0)
         return false;
     engine::AudioEngine::instance().playEffect("System_GameStart.wav");
     if (!box->consumHeart())
@@ -226,7 +228,11 @@ bool MenuScene::gameStart() {
 }
 
 void MenuScene::startBattle(int area, int stage) {
-    engine::Director::instance().replaceScene(MainScene::scene(area, stage));
+    // The battle's pictures and sounds may still be on their way (a browser fetches them
+    // after the menu's); the waiting ring turns until they are in.
+    engine::ResourceDelivery::whenComplete([area, stage] {
+        engine::Director::instance().replaceScene(MainScene::scene(area, stage));
+    });
 }
 
 void MenuScene::setBtnEnebled(bool enabled) {
@@ -263,7 +269,7 @@ void MenuScene::pressBtn(engine::Ref* sender) {
 
 void MenuScene::backKeyPressed() {
     // The game never ends itself: the platform side shows its exit advertisement and decides.
-    GameController::sharedInstance()->showBead();
+    PlatformServices::showExitAd();
 }
 
 bool MenuScene::touchBegan(engine::Touch* touch) {
@@ -271,8 +277,8 @@ bool MenuScene::touchBegan(engine::Touch* touch) {
     if (!box || !box->touchChcek(touch->getLocation()))
         return false;
     if (++touchCnt_ >= kTouchesPerColor) {
-        int64_t color = GameModel::getPPValue("PlayerColor") + 1;
-        GameModel::setPPValue("PlayerColor", color >= kPlayerColors ? 0 : color);
+        int64_t color = GameModel::getPPValue(PlayerKeys::kPlayerColor) + 1;
+        GameModel::setPPValue(PlayerKeys::kPlayerColor, color >= kPlayerColors ? 0 : color);
         stateUpdate();
         touchCnt_ = 0;
     }

@@ -7,11 +7,11 @@
 #include "battle/Character.h"
 #include "data/GameModel.h"
 #include "data/PartyData.h"
+#include "data/Progression.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -34,10 +34,9 @@ std::string levelText(int level) {
 }
 
 std::string percentText(int level) {
-    GameController* controller = GameController::sharedInstance();
     char text[64];
-    std::snprintf(text, sizeof text, "%d\uff05 -> %d\uff05", controller->abilityPercent(level),
-                  controller->abilityPercent(level + 1));
+    std::snprintf(text, sizeof text, "%d\uff05 -> %d\uff05", Progression::abilityPercent(level),
+                  Progression::abilityPercent(level + 1));
     return text;
 }
 
@@ -60,7 +59,7 @@ bool PartyBtn::initWithTarget(engine::Ref* target, engine::MenuHandler selector,
     abilityType_ = abilityType;
     // A stored level beyond the top (an edited file) reads as the top, which does not rise.
     level_ = std::clamp(row ? row->getLevel() : 0, 0, kTopLevel);
-    price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
+    price_ = Progression::abilityPrice(level_ + 1);
 
     engine::Size size = getContentSize();
     float w = size.width;
@@ -121,7 +120,7 @@ bool PartyBtn::levelUp(const GameModel::PPChanges& payment, std::optional<Tutori
     if (level_ >= kTopLevel || !GameModel::setPartyLevel(abilityType_, level_ + 1, payment, step))
         return false;
     ++level_;
-    price_ = GameController::sharedInstance()->abilityPrice(level_ + 1);
+    price_ = Progression::abilityPrice(level_ + 1);
     labelRefresh();
     return true;
 }

@@ -6,13 +6,13 @@
 #include "battle/Player.h"
 #include "battle/StatusMeter.h"
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
 #include "menu/HeartRules.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -48,9 +48,10 @@ void PlayerStateBox::refresh() {
     engine::Size size = getContentSize();
     float w = size.width;
     float h = size.height;
-    int64_t level = GameModel::getPPValue("Level");
-    if (Player* hero = Player::create(static_cast<int>(GameModel::getPPValue("PlayerColor")),
-                                      playerDirectionFront, true)) {
+    int64_t level = GameModel::getPPValue(PlayerKeys::kLevel);
+    if (Player* hero =
+            Player::create(static_cast<int>(GameModel::getPPValue(PlayerKeys::kPlayerColor)),
+                           playerDirectionFront, true)) {
         hero->setScale(0.85f);
         hero->setPosition(w * 0.13f, h * 0.65f);
         addChild(hero, kContentZOrder, kHeroTag);
@@ -59,10 +60,10 @@ void PlayerStateBox::refresh() {
                             0.9f, {w * 0.13f, h * 0.15f}, kLevelTag, false);
     ScaleLabelBMFont::addTo(this, "EXP", "LevelUp.fnt", 20, 0.7f, {w * 0.29f, h * 0.7f},
                             kExpCaptionTag, false);
-    float nextLevelExp =
-        static_cast<float>(GameController::sharedInstance()->pointNextLevelExp(level + 1));
-    if (StatusMeter* exp = StatusMeter::create(kMeterVerExp, nextLevelExp,
-                                               static_cast<float>(GameModel::getPPValue("Exp")))) {
+    float nextLevelExp = static_cast<float>(Progression::pointNextLevelExp(level + 1));
+    if (StatusMeter* exp =
+            StatusMeter::create(kMeterVerExp, nextLevelExp,
+                                static_cast<float>(GameModel::getPPValue(PlayerKeys::kExp)))) {
         exp->setPosition(w * 0.5f, h * 0.7f);
         addChild(exp, kContentZOrder, kExpMeterTag);
     }
@@ -82,16 +83,16 @@ void PlayerStateBox::refresh() {
         jewel->setPosition(w * 0.75f, h * 0.72f);
         addChild(jewel, kContentZOrder, kJewelIconTag);
     }
-    ScaleLabelBMFont::addTo(this,
-                            format64("%lld", GameModel::getPPValue("Jewel") + jewelGift_).c_str(),
-                            "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.7f}, kJewelLabelTag, true);
+    ScaleLabelBMFont::addTo(
+        this, format64("%lld", GameModel::getPPValue(PlayerKeys::kJewel) + jewelGift_).c_str(),
+        "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.7f}, kJewelLabelTag, true);
     if (engine::Sprite* gold = engine::Sprite::create("Icon_Gold.png")) {
         gold->setPosition(w * 0.75f, h * 0.36f);
         addChild(gold, kContentZOrder, kGoldIconTag);
     }
-    ScaleLabelBMFont::addTo(this,
-                            format64("%lld", GameModel::getPPValue("Gold") + goldGift_).c_str(),
-                            "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.35f}, kGoldLabelTag, true);
+    ScaleLabelBMFont::addTo(
+        this, format64("%lld", GameModel::getPPValue(PlayerKeys::kGold) + goldGift_).c_str(),
+        "LevelUp_En.fnt", 60, 0.9f, {w * 0.8f, h * 0.35f}, kGoldLabelTag, true);
 }
 
 void PlayerStateBox::setGift(int64_t gold, int64_t jewels) {
@@ -140,7 +141,7 @@ void PlayerStateBox::installHeart() {
     for (int tag : {kFullHeartTag, kEmptyHeartTag})
         while (getChildByTag(tag))
             removeChildByTag(tag);
-    int hearts = static_cast<int>(GameModel::getPPValue("Heart"));
+    int hearts = static_cast<int>(GameModel::getPPValue(PlayerKeys::kHeart));
     float y = getContentSize().height * 0.36f;
     for (int layer = 0; layer < 2; ++layer) {
         for (int i = 0; i < HeartRules::kMaxHearts; ++i) {
@@ -192,11 +193,11 @@ bool PlayerStateBox::consumHeart() {
 }
 
 nlohmann::ordered_json PlayerStateBox::describeState() const {
-    return {{"heart", GameModel::getPPValue("Heart")},
-            {"recoverTime", GameModel::getPPValue("RecoverTime")},
-            {"level", GameModel::getPPValue("Level")},
-            {"jewel", GameModel::getPPValue("Jewel")},
-            {"gold", GameModel::getPPValue("Gold")},
+    return {{"heart", GameModel::getPPValue(PlayerKeys::kHeart)},
+            {"recoverTime", GameModel::getPPValue(PlayerKeys::kRecoverTime)},
+            {"level", GameModel::getPPValue(PlayerKeys::kLevel)},
+            {"jewel", GameModel::getPPValue(PlayerKeys::kJewel)},
+            {"gold", GameModel::getPPValue(PlayerKeys::kGold)},
             {"goldGift", goldGift_},
             {"jewelGift", jewelGift_}};
 }

@@ -15,6 +15,7 @@
 #include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
 #include "kit/ZelkInAppPurchaseLauncher.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
 #include "kit/ZelkUtilityLauncher.h"
@@ -183,7 +184,8 @@ void PurchaseLayer::addBalance() {
 
 void PurchaseLayer::showBalance() {
     if (auto* label = dynamic_cast<engine::LabelBMFont*>(getChildByTag(kBalanceTag)))
-        label->setString(std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))));
+        label->setString(
+            std::to_string(static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel))));
 }
 
 // "You got 5 jewels. You now have 6.", with the count's singular as the continue question has.
@@ -193,7 +195,7 @@ std::string PurchaseLayer::creditedText(int jewels) {
            LocalizedString(jewels == 1 ? "PURCHASE_CREDITED_SUF_ONE" : "PURCHASE_CREDITED_SUF",
                            "") +
            "\n" + LocalizedString("PURCHASE_BALANCE_PRE", "") +
-           std::to_string(static_cast<long long>(GameModel::getPPValue("Jewel"))) +
+           std::to_string(static_cast<long long>(GameModel::getPPValue(PlayerKeys::kJewel))) +
            LocalizedString("PURCHASE_BALANCE_SUF", "");
 }
 
@@ -267,8 +269,8 @@ void PurchaseLayer::storeTimedOut() {
     if (game->getPurchaseLayer() == this)
         game->setPurchaseLayer(nullptr);
     engine::AudioEngine::instance().playEffect("System_Cancel.wav");
-    game->showAlert(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
-                    LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
+    Alerts::show(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this,
+                 LocalizedString("PURCHASE_STORE_NO_ANSWER", ""), alertTypeOk);
 }
 
 void PurchaseLayer::purchaseNotStored() {
@@ -301,8 +303,8 @@ void PurchaseLayer::purchaseResult(bool succeeded, const char* productId, bool s
     }
     if (showAlert) {
         engine::AudioEngine::instance().playEffect(sound);
-        GameController::sharedInstance()->showAlert(alertCallback(&PurchaseLayer::alertCallBack),
-                                                    nullptr, this, message, alertTypeOk);
+        Alerts::show(alertCallback(&PurchaseLayer::alertCallBack), nullptr, this, message,
+                     alertTypeOk);
     } else {
         setControl(true);
     }

@@ -4,8 +4,8 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
-#include "shell/GameController.h"
 
 SettingLayer* SettingLayer::create() {
     auto* layer = new SettingLayer();
@@ -43,7 +43,7 @@ void SettingLayer::pressBtn(engine::Ref* sender) {
             addLayer(layerStateScore);
             break;
         case kReccomendTag:
-            GameController::sharedInstance()->showInterstitial(true);
+            PlatformServices::showInterstitial(true);
             break;
         case kOtherTag:
             addLayer(layerStateOther);

@@ -7,7 +7,8 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/MenuItem.h"
 #include "kit/GameConfig.h"
-#include "shell/GameController.h"
+#include "kit/PlatformServices.h"
+#include "kit/TextUtilities.h"
 
 namespace {
 
@@ -77,33 +78,31 @@ void SettingOtherLayer::pressBtn(engine::Ref* sender) {
 }
 
 void SettingOtherLayer::reccomendApps() {
-    GameController* controller = GameController::sharedInstance();
-    controller->openUrl(GameConfig::instance().getString("makerWebUrl") +
-                        "?la=" + controller->getCurrentLanguageStr());
+    PlatformServices::openUrl(GameConfig::instance().getString("makerWebUrl") +
+                              "?la=" + TextUtilities::webLanguageCode());
 }
 
 void SettingOtherLayer::review() {
-    GameController::sharedInstance()->openUrl(
+    PlatformServices::openUrl(
         GameConfig::instance().getString(std::string("reviewUrl") + (isIos()       ? "Ios"
                                                                      : isDesktop() ? "Linux"
                                                                                    : "Android")));
 }
 
 void SettingOtherLayer::bug() {
-    GameController* controller = GameController::sharedInstance();
-    std::string version = controller->getAppVersion();
+    std::string version = PlatformServices::appVersion();
     std::string subject = std::string(platformName()) + " ver " + version + " Kavosta";
-    std::string encoded = GameController::urlEncode(subject);
+    std::string encoded = TextUtilities::urlEncode(subject);
     engine::logDebug("SettingOtherLayer: version %s, subject %s", version.c_str(), subject.c_str());
-    controller->openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
-                        "?subject=" + encoded);
+    PlatformServices::openUrl("mailto:" + GameConfig::instance().getString("supportMailAddress") +
+                              "?subject=" + encoded);
 }
 
 void SettingOtherLayer::line() {
     std::string scheme = GameConfig::instance().getString("messengerShareScheme");
     if (!isIos() || scheme.empty())
         return;
-    GameController::sharedInstance()->openUrl(
+    PlatformServices::openUrl(
         scheme + "msg/text/" +
-        GameController::urlEncode(GameConfig::instance().getString("messengerShareText")));
+        TextUtilities::urlEncode(GameConfig::instance().getString("messengerShareText")));
 }

@@ -3,7 +3,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/MenuItem.h"
 #include "kit/GameConfig.h"
-#include "shell/GameController.h"
+#include "kit/PlatformServices.h"
 
 SettingScoreLayer* SettingScoreLayer::create() {
     auto* layer = new SettingScoreLayer();
@@ -25,9 +25,7 @@ void SettingScoreLayer::pressBtn(engine::Ref* sender) {
     if (!item)
         return;
     if (item->getTag() == kLevelTag)
-        GameController::sharedInstance()->showScore(
-            GameConfig::instance().getString("leaderboardLevelId"));
+        PlatformServices::showScore(GameConfig::instance().getString("leaderboardLevelId"));
     else if (item->getTag() == kEndlessTag)
-        GameController::sharedInstance()->showScore(
-            GameConfig::instance().getString("leaderboardEndlessId"));
+        PlatformServices::showScore(GameConfig::instance().getString("leaderboardEndlessId"));
 }

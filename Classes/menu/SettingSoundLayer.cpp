@@ -24,16 +24,16 @@ SettingSoundLayer* SettingSoundLayer::create() {
 bool SettingSoundLayer::init() {
     if (!SettingPageLayer::init())
         return false;
-    addSwitch(0, kBgmToggleTag, "BGM", "SETTING_SOUND_BGM_OFF", kBgmOffTag, "SETTING_SOUND_BGM_ON",
-              kBgmOnTag, engine::menuHandler(&SettingSoundLayer::pressBGMBtn));
-    addSwitch(1, kSeToggleTag, "SE", "SETTING_SOUND_SE_OFF", kSeOffTag, "SETTING_SOUND_SE_ON",
-              kSeOnTag, engine::menuHandler(&SettingSoundLayer::pressSEBtn));
+    addSwitch(0, kBgmToggleTag, PlayerKeys::kMusic, "SETTING_SOUND_BGM_OFF", kBgmOffTag,
+              "SETTING_SOUND_BGM_ON", kBgmOnTag,
+              engine::menuHandler(&SettingSoundLayer::pressBGMBtn));
+    addSwitch(1, kSeToggleTag, PlayerKeys::kSoundEffects, "SETTING_SOUND_SE_OFF", kSeOffTag,
+              "SETTING_SOUND_SE_ON", kSeOnTag, engine::menuHandler(&SettingSoundLayer::pressSEBtn));
     return true;
 }
 
-void SettingSoundLayer::addSwitch(int row, int tag, const char* key, const char* offText,
-                                  int offTag, const char* onText, int onTag,
-                                  engine::MenuHandler handler) {
+void SettingSoundLayer::addSwitch(int row, int tag, PlayerKey key, const char* offText, int offTag,
+                                  const char* onText, int onTag, engine::MenuHandler handler) {
     SettingBtn* off =
         SettingBtn::create(nullptr, nullptr, LocalizedString(offText, ""), "Icon_Sound_Off.png");
     SettingBtn* on =
@@ -54,7 +54,7 @@ void SettingSoundLayer::pressBGMBtn(engine::Ref* sender) {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     audio.setBackgroundMusicVolume(volume);
     audio.playEffect("System_BtnPush.wav");
-    GameModel::setPPValue("BGM", static_cast<int64_t>(volume));
+    GameModel::setPPValue(PlayerKeys::kMusic, static_cast<int64_t>(volume));
 }
 
 void SettingSoundLayer::pressSEBtn(engine::Ref* sender) {
@@ -62,5 +62,5 @@ void SettingSoundLayer::pressSEBtn(engine::Ref* sender) {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     audio.setEffectsVolume(volume);
     audio.playEffect("System_BtnPush.wav");
-    GameModel::setPPValue("SE", static_cast<int64_t>(volume));
+    GameModel::setPPValue(PlayerKeys::kSoundEffects, static_cast<int64_t>(volume));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PlayerKey.h"
 #include "menu/SettingPageLayer.h"
 
 // Two switches: music and sound effects, each stored as on or off.
@@ -22,6 +23,6 @@ class SettingSoundLayer : public SettingPageLayer {
     SettingSoundLayer() = default;
 
   private:
-    void addSwitch(int row, int tag, const char* key, const char* offText, int offTag,
+    void addSwitch(int row, int tag, PlayerKey key, const char* offText, int offTag,
                    const char* onText, int onTag, engine::MenuHandler handler);
 };

@@ -14,7 +14,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Sprite.h"
+#include "kit/Alerts.h"
 #include "kit/GameConfig.h"
+#include "kit/PlatformServices.h"
+#include "kit/TextUtilities.h"
 #include "menu/AppToAppBtn.h"
 #include "menu/InputLayer.h"
 #include "menu/MenuEx.h"
@@ -22,6 +25,7 @@
 #include "menu/PresentGetBtn.h"
 #include "menu/ScrollViewEx.h"
 #include "menu/SettingBtn.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
@@ -69,7 +73,7 @@ void SettingTeasureLayer::installBtn() {
     removeList();
     engine::Array* apps = GameModel::getAppToApps();
     engine::Array* presents = GameModel::getPresents();
-    int64_t pushPresent = GameModel::getPPValue("PushPresent");
+    int64_t pushPresent = GameModel::getPPValue(PlayerKeys::kPushPresent);
     engine::Sprite* probe = engine::Sprite::create(SettingBtn::kPicture);
     float rowHeight = probe ? probe->getContentSize().height : 0;
     size_t rows = (pushPresent != 0 ? 1 : 0) + apps->count() + presents->count() + 2;
@@ -115,7 +119,7 @@ void SettingTeasureLayer::installBtn() {
     items.push_back(SettingBtn::create(
         this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdPostBtn),
         text("INVITATION_ID_LBL") + ": " + shownUserId(), nullptr));
-    if (GameModel::getPPValue("Invitation") == 0)
+    if (GameModel::getPPValue(PlayerKeys::kInvitation) == 0)
         items.push_back(SettingBtn::create(
             this, engine::menuHandler(&SettingTeasureLayer::pressInvitationIdInputBtn),
             text("INVITATION_ID_INPUT_BTN"), nullptr));
@@ -158,8 +162,8 @@ void SettingTeasureLayer::removeList() {
 }
 
 void SettingTeasureLayer::showAlert(const std::string& message) {
-    GameController::sharedInstance()->showAlert(alertCallback(&SettingTeasureLayer::installBtn),
-                                                nullptr, this, message, alertTypeOk);
+    Alerts::show(alertCallback(&SettingTeasureLayer::installBtn), nullptr, this, message,
+                 alertTypeOk);
 }
 
 void SettingTeasureLayer::refreshMenu() {
@@ -171,7 +175,7 @@ void SettingTeasureLayer::pressPushPresentBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
     removeList();
     setControll(false);
-    GameController::sharedInstance()->requestPushPresentGet();
+    ServerClient::instance()->requestPushPresentGet();
 }
 
 void SettingTeasureLayer::pushPresentGet(bool gettable) {
@@ -200,7 +204,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     if (!button->getIsInstalled()) {
         playEffect("System_BtnPush.wav");
         engine::String* appId = GameModel::getAppId(name);
-        GameController::sharedInstance()->openAppStore(appId ? appId->getString() : "");
+        PlatformServices::openAppStore(appId ? appId->getString() : "");
         return;
     }
     playEffect("System_Alert.wav");
@@ -214,7 +218,7 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
     }
     refreshMenu();
     removeList();
-    GameController::sharedInstance()->trackEvent("appToApp", "appToApp", name);
+    PlatformServices::trackEvent("appToApp", "appToApp", name);
     setControll(false);
     showAlert(text("MENU_RECCOMEND_ZRAPP_DL_ALERT_PREFIX") + std::to_string(jewels) +
               text("MENU_RECCOMEND_ZRAPP_DL_ALERT_SUFIX"));
@@ -222,10 +226,9 @@ void SettingTeasureLayer::pressAppToAppBtn(engine::Ref* sender) {
 
 void SettingTeasureLayer::pressInvitationIdPostBtn(engine::Ref*) {
     playEffect("System_BtnPush.wav");
-    GameController* controller = GameController::sharedInstance();
-    std::string link = GameConfig::instance().getString("gameWebUrl") +
-                       "?la=" + controller->getCurrentLanguageStr();
-    controller->postSNS(text("POST_SNS_STRING") + storedUserId(), link);
+    std::string link =
+        GameConfig::instance().getString("gameWebUrl") + "?la=" + TextUtilities::webLanguageCode();
+    PlatformServices::share(text("POST_SNS_STRING") + storedUserId(), link);
 }
 
 void SettingTeasureLayer::pressInvitationIdInputBtn(engine::Ref*) {
@@ -244,7 +247,7 @@ void SettingTeasureLayer::pressInvitationIdPresentGetBtn(engine::Ref* sender) {
         return;
     playEffect("System_BtnPush.wav");
     pressPresentId_ = button->getPresentId();
-    GameController::sharedInstance()->requestPresentResult(pressPresentId_.c_str());
+    ServerClient::instance()->requestPresentResult(pressPresentId_.c_str());
     removeList();
     setControll(false);
     engine::logDebug("%s", pressPresentId_.c_str());

@@ -5,9 +5,10 @@
 #include "engine/core/Director.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
+#include "kit/PlatformServices.h"
 #include "menu/MenuScene.h"
 #include "menu/SlotLevelUpBtn.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -49,13 +50,12 @@ void SlotLayer::onEnterTransitionDidFinish() {
         return;
     }
     if (!progress.atSlotLevelUp()) {
-        GameController::sharedInstance()->showInterstitial(false);
+        PlatformServices::showInterstitial(false);
         return;
     }
     setControll(false);
-    GameController::sharedInstance()->showAlert(alertCallback(&SlotLayer::tutorialLevelUp), nullptr,
-                                                this, LocalizedString("TUTORIAL_SLOT_LEVEL", ""),
-                                                alertTypeOk);
+    Alerts::show(alertCallback(&SlotLayer::tutorialLevelUp), nullptr, this,
+                 LocalizedString("TUTORIAL_SLOT_LEVEL", ""), alertTypeOk);
 }
 
 void SlotLayer::tutorialLeadOn() {
@@ -67,10 +67,11 @@ void SlotLayer::tutorialLeadOn() {
 }
 
 void SlotLayer::tutorialLevelUp() {
-    if (GameModel::getPPValue("WeakAtackLevel") > 0) {
+    if (GameModel::getPPValue(PlayerKeys::kWeakAttackLevel) > 0) {
         // The level this step gives was bought before (on the free page an older version
         // left before stage 1-1): the gift pays that first level back instead.
-        if (!GameModel::addPPValues({{"Gold", kTutorialGold}}, TutorialStep::slotLevelUp)) {
+        if (!GameModel::addPPValues({{PlayerKeys::kGold, kTutorialGold}},
+                                    TutorialStep::slotLevelUp)) {
             levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
             return;
         }
@@ -106,13 +107,14 @@ void SlotLayer::pressBtn(engine::Ref* sender) {
         // The tutorial's gold is stored with the level it pays for and the step's end, in one
         // step, so leaving before the level-up neither keeps it nor hands it out again on the
         // next visit; until then the status box alone shows it.
-        if (!button->levelUp({{"Gold", kTutorialGold - price}}, TutorialStep::slotLevelUp)) {
+        if (!button->levelUp({{PlayerKeys::kGold, kTutorialGold - price}},
+                             TutorialStep::slotLevelUp)) {
             levelUpNotStored(alertCallback(&SlotLayer::tutorialLevelUp));
             return;
         }
         tutorialStep("SLOT_MARK_LEVELUP", alertCallback(&SlotLayer::tutorialLeadOn));
-    } else if (canPay("Gold", price, "SLOT_MARK_SHORT_GOLD")) {
-        if (!button->levelUp({{"Gold", -price}})) {
+    } else if (canPay(PlayerKeys::kGold, price, "SLOT_MARK_SHORT_GOLD")) {
+        if (!button->levelUp({{PlayerKeys::kGold, -price}})) {
             levelUpNotStored(alertCallback(&LevelUpLayer::alertCallBack));
             return;
         }

@@ -5,17 +5,15 @@
 #include <cstdio>
 
 #include "data/GameModel.h"
+#include "data/Progression.h"
 #include "engine/render/Sprite.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/ScaleLabelBMFont.h"
-#include "shell/GameController.h"
 #include "slot/SlotMark.h"
 
 namespace {
 
 constexpr const char* kPicture = "Box_MessageBtn.png";
-constexpr const char* kLevelKeys[SlotLevelUpBtn::kLevelledMarks] = {
-    "WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel", "HPCureLevel", "GetGoldLevel"};
 
 }  // namespace
 
@@ -52,34 +50,33 @@ bool SlotLevelUpBtn::initWithTarget(engine::Ref* target, engine::MenuHandler sel
     return true;
 }
 
-const char* SlotLevelUpBtn::levelKey(slotMarks kind) {
+const PlayerKey* SlotLevelUpBtn::levelKey(slotMarks kind) {
     int index = static_cast<int>(kind);
-    return index >= 0 && index < kLevelledMarks ? kLevelKeys[index] : nullptr;
+    return index >= 0 && index < kLevelledMarks ? &PlayerKeys::kSymbolLevels[index] : nullptr;
 }
 
 int SlotLevelUpBtn::getLevel() const {
-    const char* key = levelKey(slotMarkNum_);
-    return key ? static_cast<int>(std::clamp<int64_t>(GameModel::getPPValue(key), 0, kTopLevel))
+    const PlayerKey* key = levelKey(slotMarkNum_);
+    return key ? static_cast<int>(std::clamp<int64_t>(GameModel::getPPValue(*key), 0, kTopLevel))
                : 0;
 }
 
 int64_t SlotLevelUpBtn::getPrice() const {
-    const char* key = levelKey(slotMarkNum_);
+    const PlayerKey* key = levelKey(slotMarkNum_);
     if (!key)
         return 0;
     int64_t next = int64_t{getLevel()} + 1;
-    GameController* controller = GameController::sharedInstance();
     switch (slotMarkNum_) {
         case slotMarkWeakAtack:
-            return controller->goldWeakAtack(next);
+            return Progression::goldWeakAtack(next);
         case slotMarkNormalAtack:
-            return controller->goldNormalAtack(next);
+            return Progression::goldNormalAtack(next);
         case slotMarkStrongAtack:
-            return controller->goldStrongAtack(next);
+            return Progression::goldStrongAtack(next);
         case slotMarkHpCure:
-            return controller->goldHpCure(next);
+            return Progression::goldHpCure(next);
         case slotMarkGetGold:
-            return controller->goldGetGold(next);
+            return Progression::goldGetGold(next);
         case slotMarkSeven:
             break;
     }
@@ -99,13 +96,13 @@ void SlotLevelUpBtn::labelRefresh() {
 
 bool SlotLevelUpBtn::levelUp(const GameModel::PPChanges& payment,
                              std::optional<TutorialStep> step) {
-    const char* key = levelKey(slotMarkNum_);
+    const PlayerKey* key = levelKey(slotMarkNum_);
     if (!key)
         return false;
     if (getLevel() >= kTopLevel)
         return false;
     GameModel::PPChanges changes = payment;
-    changes.emplace_back(key, 1);
+    changes.push_back({*key, 1});
     if (!GameModel::addPPValues(changes, step))
         return false;
     labelRefresh();

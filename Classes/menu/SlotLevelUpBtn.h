@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/GameModel.h"
+#include "data/PlayerKey.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/NodeState.h"
 #include "slot/SlotMarks.h"
@@ -15,7 +16,7 @@ class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
     static constexpr int kLevelCaptionTag = 6;
     static constexpr int kGoldIconTag = 7;
     static constexpr int kPriceTag = 8;
-    static constexpr int kLevelledMarks = 5;
+    static constexpr int kLevelledMarks = PlayerKeys::kSymbolLevelCount;
 
     static SlotLevelUpBtn* create(engine::Ref* target, engine::MenuHandler selector,
                                   slotMarks kind);
@@ -38,8 +39,8 @@ class SlotLevelUpBtn : public engine::MenuItemImage, public NodeState {
     bool levelUp(const GameModel::PPChanges& payment = {},
                  std::optional<TutorialStep> step = std::nullopt);
 
-    // The stored key of a mark's level, or null for the seven.
-    static const char* levelKey(slotMarks kind);
+    // The key of a mark's level, or null for the seven.
+    static const PlayerKey* levelKey(slotMarks kind);
 
     nlohmann::ordered_json describeState() const override;
 

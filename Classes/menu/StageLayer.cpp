@@ -10,12 +10,13 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "kit/Alerts.h"
+#include "kit/PlatformServices.h"
 #include "menu/HeartRules.h"
 #include "menu/MenuItemImageEx.h"
 #include "menu/MenuScene.h"
 #include "menu/ScaleLabelBMFont.h"
 #include "menu/StageBtn.h"
-#include "shell/GameController.h"
 #include "shell/LocalizedString.h"
 
 namespace {
@@ -107,9 +108,9 @@ void StageLayer::pressBtn(engine::Ref* sender) {
     }
     audio.playEffect("System_Cancel.wav");
     setControll(false);
-    GameController::sharedInstance()->showAlert(
-        alertCallback(&StageLayer::recoverHeart), alertCallback(&StageLayer::alertCallBack), this,
-        LocalizedString("STAGE_SHORT_HEART", ""), alertTypeOkCancel);
+    Alerts::show(alertCallback(&StageLayer::recoverHeart),
+                 alertCallback(&StageLayer::alertCallBack), this,
+                 LocalizedString("STAGE_SHORT_HEART", ""), alertTypeOkCancel);
 }
 
 void StageLayer::gameStart(engine::Node* node) {
@@ -118,18 +119,17 @@ void StageLayer::gameStart(engine::Node* node) {
 }
 
 void StageLayer::recoverHeart() {
-    GameController* controller = GameController::sharedInstance();
-    if (GameModel::getPPValue("Jewel") < kRefillPrice) {
-        controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
-                              LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
+    if (GameModel::getPPValue(PlayerKeys::kJewel) < kRefillPrice) {
+        Alerts::show(alertCallback(&StageLayer::alertCallBack), nullptr, this,
+                     LocalizedString("STAGE_SHORT_JEWEL", ""), alertTypeOk);
         return;
     }
-    controller->trackEvent("useJewel", "recoverHeart", "recoverHeart");
+    PlatformServices::trackEvent("useJewel", "recoverHeart", "recoverHeart");
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
-    controller->showAlert(alertCallback(&StageLayer::alertCallBack), nullptr, this,
-                          LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);
+    Alerts::show(alertCallback(&StageLayer::alertCallBack), nullptr, this,
+                 LocalizedString("STAGE_RECOVER_HEART", ""), alertTypeOk);
     HeartRules::refill();
-    GameModel::addPPValue("Jewel", -kRefillPrice);
+    GameModel::addPPValue(PlayerKeys::kJewel, -kRefillPrice);
     if (MenuScene* menu = MenuScene::running())
         menu->stateUpdate();
 }

@@ -1,5 +1,6 @@
 #include "menu/WaitingIndicator.h"
 
+#include "engine/platform/ResourceDelivery.h"
 #include "kit/ZelkNetworking.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool WaitingIndicator::init() {
 }
 
 void WaitingIndicator::update(float dt) {
-    if (ZelkNetworking::getRequestsInFlight() == 0) {
+    if (ZelkNetworking::getRequestsInFlight() == 0 && !engine::ResourceDelivery::isAwaited()) {
         waited_ = 0;
         setVisible(false);
         return;

@@ -8,13 +8,13 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/GlyphFallback.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 #include "menu/MenuScene.h"
 #include "shell/GameController.h"
 #include "shell/SplashScene.h"
 
 AppDelegate::~AppDelegate() {
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -6,6 +6,7 @@
 #include "engine/action/RemoveSelf.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/ScoreBoardFile.h"
+#include "kit/Alerts.h"
 #include "kit/GameConfig.h"
 #include "kit/ZelkAlertView.h"
 #include "shell/GameController.h"
@@ -31,10 +32,9 @@ DesktopNotice* DesktopNotice::show(const std::string& text, bool question) {
     notice->setTouchPriority(kTouchPriority);
     top->addChild(notice, kZOrder);
     engine::AudioEngine::instance().playEffect("System_Alert.wav");
-    GameController::sharedInstance()->showAlert(
-        alertCallback(&DesktopNotice::pressOk),
-        question ? alertCallback(&DesktopNotice::pressCancel) : nullptr, notice, text,
-        question ? alertTypeOkCancel : alertTypeOk);
+    Alerts::show(alertCallback(&DesktopNotice::pressOk),
+                 question ? alertCallback(&DesktopNotice::pressCancel) : nullptr, notice, text,
+                 question ? alertTypeOkCancel : alertTypeOk);
     return notice;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -16,10 +15,11 @@ class String;
 }  // namespace engine
 
 class PurchaseLayer;
-class ZelkJSON;
 
-// The process-wide service object: shared state of the running game and the progression
-// formulas. Made on the first sharedInstance() call and never destroyed.
+// The process-wide service object: the running top layer, alerts, the jewel shop that is open
+// and the background time stamp, and the front of the game's services: every other member
+// is a one-line forward to the service named at its group. Code inside the game calls the
+// service itself. Made on the first sharedInstance() call and never destroyed.
 class GameController : public engine::Ref {
   public:
     static GameController* sharedInstance();
@@ -44,11 +44,10 @@ class GameController : public engine::Ref {
     void showSaveFailedAlert(engine::Layer* parent, const std::string& what,
                              AlertCallback okCallback = nullptr);
 
-    // The data start-up, once per process before the first menu: sound volumes from the
-    // player's settings, preloaded sounds and sprite sheets, and the master-data import.
+    // DataStartUp: once per process before the first menu.
     void initData();
 
-    // Platform forwards; the launchers of Classes/kit make the calls.
+    // PlatformServices.
     void openUrl(const std::string& url);
     void openAppStore(const std::string& packageId);
     // Whether the app of that AppToApp name is installed; false for an unknown name.
@@ -67,10 +66,8 @@ class GameController : public engine::Ref {
     void postAchievement(const std::string& achievementId);
     void showAchievement();
 
-    // Game-server requests. Each returns at once; its response handler runs later on the
-    // game thread. A reward is credited by its handler when the server confirms it, also
-    // when the page that asked has gone, and the page, if still shown, tells the player.
-    // Registration, unless a user id is stored.
+    // ServerClient: each request returns at once; its response handler runs later on the
+    // game thread.
     void requestAddUser();
     void resposeAddUser(engine::HttpClient* client, engine::HttpResponse* response);
     void requestPushPresentCheck();
@@ -79,35 +76,20 @@ class GameController : public engine::Ref {
     void responseAppToApp(engine::HttpClient* client, engine::HttpResponse* response);
     void requestPushPresentGet();
     void responsePushPresentGet(engine::HttpClient* client, engine::HttpResponse* response);
-    // The inviter's id as the player typed it.
     void requestSendIdResult(const char* userId);
     void responseSendIdResult(engine::HttpClient* client, engine::HttpResponse* response);
     void requestPresentResult(const char* presentId);
     void responsePresentResult(engine::HttpClient* client, engine::HttpResponse* response);
-    // Sends again every claim the server may have granted without the game hearing of it
-    // (its answer timed out, or the game ended first); the menu does at each visit.
     void retryClaims();
-    // Downloads a promoted app's icon to `path`, saved as PNG without alpha.
     void requestImage(const char* url, const char* path);
     void responseImage(engine::HttpClient* client, engine::HttpResponse* response);
 
-    // 1 to 32 letters, digits, "-" or "_": the only user ids stored or shown.
-    static bool isValidUserId(const std::string& userId);
-    // An app name that may become part of an icon's file name.
-    static bool isSafeIconName(const std::string& appName);
-    // "%sAppToAppIcon_%s.png" of the writable directory and the app name; empty for a name
-    // that is not safe.
-    static std::string appToAppIconPath(const std::string& appName);
-
-    // Text utilities.
+    // TextUtilities.
     static std::string urlEncode(const std::string& text);
-    // The device language as one of the codes the game's web page knows; "en" otherwise.
     const char* getCurrentLanguageStr();
-    // A new string with every ASCII apostrophe turned into U+2019.
     engine::String* escapeConvert(engine::String* text);
 
-    // Progression formulas. Callers pass a stored level plus one (a stored 0 is level 1);
-    // party levels go to abilityPercent as stored and to abilityPrice plus one.
+    // Progression.
     int64_t times(int64_t level);
     int64_t goldWeakAtack(int64_t level);
     int64_t goldNormalAtack(int64_t level);
@@ -128,19 +110,5 @@ class GameController : public engine::Ref {
     GameController() = default;
     bool init();
 
-    void storeUserId(const std::string& userId);
-    void storeApps(ZelkJSON* apps);
-    void storePresents(ZelkJSON* presents);
-    // Sends the open claim unless it is in flight already; false when nothing was sent.
-    bool sendClaim(const std::string& kind, const std::string& key);
-    std::string claimAnswered(const std::string& kind, engine::HttpResponse* response);
-    void claimNotSent(const std::string& kind, const std::string& key);
-    void invitationNotStored(const char* what);
-
     PurchaseLayer* purchaseLayer_ = nullptr;
-    // Icon paths whose download is under way, so two lists fetch an icon once.
-    std::set<std::string> iconDownloads_;
-    // "kind:key" of the claims whose answer has not arrived, so a claim is never sent twice
-    // at once.
-    std::set<std::string> claimsInFlight_;
 };

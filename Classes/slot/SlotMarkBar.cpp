@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kLevelKeys[] = {"WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel",
-                                      "HPCureLevel", "GetGoldLevel"};
 constexpr float kMarkScale = 0.45f;
 constexpr float kLeftMargin = 18;
 
@@ -27,9 +25,9 @@ SlotMarkBar* SlotMarkBar::create() {
 }
 
 int SlotMarkBar::getLevel(int kind) {
-    if (kind < 0 || kind > 4)
+    if (kind < 0 || kind >= PlayerKeys::kSymbolLevelCount)
         return 0;
-    return static_cast<int>(GameModel::getPPValue(kLevelKeys[kind]));
+    return static_cast<int>(GameModel::getPPValue(PlayerKeys::kSymbolLevels[kind]));
 }
 
 bool SlotMarkBar::init() {

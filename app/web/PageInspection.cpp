@@ -1,6 +1,7 @@
 // What the page's own tests (tests/web/) ask the game while it plays in a browser window:
-// which scene is on top, where a player would touch a menu item, in design points, and what
-// the engine's HTTP client makes of a server's answers.
+// which scene is on top, where a player would touch a menu item, in design points, whether
+// the game waits for resources, what the engine's HTTP client makes of a server's answers, and
+// the reels' outcome for the benchmark.
 #include <emscripten.h>
 
 #include <chrono>
@@ -11,9 +12,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/platform/ResourceDelivery.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/WidgetLookup.h"
+#include "slot/SlotDrum.h"
+#include "slot/SlotManager.h"
+#include "slot/SlotReel.h"
 
 namespace {
 
@@ -41,6 +46,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaFindText(const char* text) {
     if (item) {
         const engine::Point centre = engine::WidgetLookup::worldCentre(item);
         answer = std::to_string(centre.x) + " " + std::to_string(centre.y);
+    }
+    return answer.c_str();
+}
+
+// 1 while something (the battle's start) waits for resources still on their way.
+extern "C" EMSCRIPTEN_KEEPALIVE int kavostaAwaitingResources() {
+    return engine::ResourceDelivery::isAwaited() ? 1 : 0;
+}
+
+// For bench/web-bench.js, as the runner's "spin 222 222 222": puts `kinds` (nine digits 0-5,
+// each reel's bottom row first) in the battle's reels. Answers "X Y" for each reel, where a
+// touch stops it, in design points; empty when there are no reels.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kavostaSetReelKinds(const char* kinds) {
+    answer.clear();
+    SlotDrum* drum = SlotManager::sharedInstance()->getSlotDrum();
+    const std::string digits = kinds;
+    if (!drum || digits.size() != 9)
+        return answer.c_str();
+    const engine::Rect view = drum->getViewRect();
+    for (int i = 0; i < SlotDrum::kReelCount; ++i) {
+        SlotReel* reel = drum->getReel(i);
+        if (!reel)
+            return answer.c_str();
+        const auto kind = [&](int row) {
+            return digits[static_cast<std::size_t>(i * 3 + row)] - '0';
+        };
+        reel->setKindsInView({kind(0), kind(1), kind(2)});
+        const float x = view.origin.x + view.size.width * (static_cast<float>(i) + 0.5f) / 3;
+        answer += (answer.empty() ? "" : " ") + std::to_string(x) + " " +
+                  std::to_string(view.origin.y + view.size.height / 2);
     }
     return answer.c_str();
 }

@@ -4,7 +4,7 @@
 #include "data/GameModel.h"
 #include "engine/base/Array.h"
 #include "engine/platform/Image.h"
-#include "shell/GameController.h"
+#include "service/ServerClient.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ TEST_F(GamePromotion, AppsAreSavedOnceIconsFetchedOnceAndUnsafeOrHugeOnesRefused
     ASSERT_EQ(icons.size(), 2u) << "no request for a name that would leave its folder";
     for (const nlohmann::json& icon : icons)
         EXPECT_EQ(icon["status"], 200);
-    std::string puzzle = GameController::appToAppIconPath("Kavosta Puzzle");
+    std::string puzzle = ServerClient::appToAppIconPath("Kavosta Puzzle");
     ASSERT_TRUE(std::filesystem::exists(puzzle));
     EXPECT_EQ(engine::Image::decodeFile(puzzle).getWidth(), 80);
-    EXPECT_FALSE(std::filesystem::exists(GameController::appToAppIconPath("Big")))
+    EXPECT_FALSE(std::filesystem::exists(ServerClient::appToAppIconPath("Big")))
         << "wider than 1024 is not saved";
     EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "escape.png"));
 

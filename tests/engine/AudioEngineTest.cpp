@@ -5,12 +5,14 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ResourceDelivery.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -152,6 +154,55 @@ TEST_F(AudioEngineTest, MissingFileLogsItsNameAndPlaysNothing) {
     EXPECT_TRUE(audio.getCallLog()[0].missing);
     EXPECT_EQ(audio.getCallLog()[1].toString(),
               "audio playBackgroundMusic Nowhere.mp3 volume=1.00 loop=true missing");
+}
+
+// Where the battle's sounds come after the menu (the browser), music asked for early starts
+// when its file arrives, unless something replaced it; a pause meanwhile is kept.
+TEST_F(AudioEngineTest, MusicWhoseFileArrivesLaterStartsThenUnlessReplaced) {
+    AudioEngine& audio = AudioEngine::instance();
+    struct Case {
+        const char* name;
+        std::function<void(AudioEngine&)> meanwhile;
+        bool playing;
+    };
+    const std::vector<Case> cases = {
+        {"nothing else", [](AudioEngine&) {}, true},
+        {"stopped", [](AudioEngine& a) { a.stopBackgroundMusic(); }, false},
+        {"paused", [](AudioEngine& a) { a.pauseBackgroundMusic(); }, false},
+        {"paused and resumed",
+         [](AudioEngine& a) {
+             a.pauseBackgroundMusic();
+             a.resumeBackgroundMusic();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ / "HD" / "BGM_Late.mp3");
+        fs::remove(root_ / "HD" / "Effect_Late.wav");
+        ResourceDelivery::expectMore();
+        audio.stopBackgroundMusic();
+        audio.clearCallLog();
+        audio.preloadEffect("Effect_Late.wav");
+        audio.playBackgroundMusic("BGM_Late.mp3", true);
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+        EXPECT_EQ(audio.playEffect("Effect_Late.wav"), 0u);
+        c.meanwhile(audio);
+        const fs::path fixtures = fs::path(KAVOSTA_SOURCE_DIR) / "tests" / "fixtures" / "audio";
+        fs::copy_file(fixtures / "tone.mp3", root_ / "HD" / "BGM_Late.mp3");
+        fs::copy_file(fixtures / "tone.wav", root_ / "HD" / "Effect_Late.wav");
+        ResourceDelivery::arrived();
+        EXPECT_EQ(audio.isBackgroundMusicPlaying(), c.playing);
+        // Late files are not reported missing while they are coming.
+        EXPECT_TRUE(logLines_.empty()) << logLines_.front();
+        EXPECT_FALSE(audio.getCallLog()[1].missing);
+        EXPECT_TRUE(audio.getCallLog()[2].missing) << "an effect played before it came";
+        EXPECT_GT(audio.playEffect("Effect_Late.wav"), 0u);
+        // Nothing waits once it is all in: a second arrival plays nothing again.
+        audio.stopBackgroundMusic();
+        ResourceDelivery::arrived();
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    }
 }
 
 TEST_F(AudioEngineTest, VolumesAreClampedToTheUnitRange) {

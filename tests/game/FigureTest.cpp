@@ -22,7 +22,7 @@ class FigureTest : public BattleNodeTest {
 
 TEST_F(FigureTest, BattleFiguresShowTheirLevelsCountedFromOne) {
     GameModel::importMasterData();
-    Character* fresh = place(Character::create(charaVersionAtack, charaDirectionBack, false));
+    Character* fresh = place(Character::create(charaVersionAttack, charaDirectionBack, false));
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(levelText(fresh), "Lv.1");
     EXPECT_EQ(frameShown(fresh), "Character_3_1_3.png");
@@ -75,7 +75,7 @@ TEST_F(FigureTest, LungeFollowsTheFacing) {
                           {charaDirectionRight, {170, 300}},
                           {charaDirectionBack, {160, 310}}};
     for (const Case& c : cases) {
-        Character* member = place(Character::create(charaVersionAtack, c.direction, false));
+        Character* member = place(Character::create(charaVersionAttack, c.direction, false));
         member->atack();
         runSeconds(0.15);
         EXPECT_EQ(member->getPosition(), c.peak) << c.direction;

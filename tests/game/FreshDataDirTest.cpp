@@ -9,7 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 #include "shell/LocalizedString.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +38,7 @@ void FreshDataDirTest::SetUp() {
 
 void FreshDataDirTest::TearDown() {
     engine::AutoreleasePool::instance().drain();
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
     engine::Device::setLanguage(savedLanguage_);

@@ -8,7 +8,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 #include "shell/LocalizedString.h"
 
 void GameShellTest::SetUp() {
@@ -37,7 +37,7 @@ void GameShellTest::TearDown() {
     engine::Director::instance().reset();
     backend_.reset();
     engine::AutoreleasePool::instance().drain();
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
     LocalizedStringResetForTesting();
     engine::Clock::useRealTime();
     engine::FileUtils& files = engine::FileUtils::instance();

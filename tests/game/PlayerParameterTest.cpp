@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "data/EnemyDataManager.h"
 #include "data/GameModel.h"
 #include "data/PartyDataManager.h"
+#include "data/PlayerKey.h"
 #include "data/PlayerParameterManager.h"
+#include "data/PlayerParameterRepository.h"
 #include "data/PresentManager.h"
 #include "data/StageDataManager.h"
 #include "data/WaveDataManager.h"
@@ -86,12 +89,49 @@ TEST_F(PlayerParameters, AddLowersWithANegativeDeltaAndCrosses32Bits) {
     EXPECT_EQ(GameModel::getPPValue("Gold"), 2'147'483'648);
 }
 
-TEST_F(PlayerParameters, AnUnknownKeyReadsZeroAndIsNeverInserted) {
-    EXPECT_EQ(GameModel::getPPValue("NoSuchKey"), 0);
-    GameModel::setPPValue("NoSuchKey", 9);
-    GameModel::addPPValue("NoSuchKey", 9);
+// GameModel takes only the stored names; the table itself answers any name.
+TEST_F(PlayerParameters, AnUnknownNameReadsZeroAndIsNeverInserted) {
+    EXPECT_EQ(PlayerParameterRepository::value("NoSuchKey"), 0);
+    PlayerParameterRepository::setValue("NoSuchKey", 9);
+    PlayerParameterRepository::addToValue("NoSuchKey", 9);
+    EXPECT_TRUE(PlayerParameterRepository::addAll({{PlayerKeys::kGold, 0}}));
     EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter"), 17);
-    EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter WHERE name = 'NeverRun'"), 0);
+    EXPECT_EQ(queryInteger("SELECT count(*) FROM PlayerParameter WHERE name = 'NoSuchKey'"), 0);
+}
+
+TEST_F(PlayerParameters, EveryKeyOfTheGameNamesOneSeededRow) {
+    GameModel::getPPValue(PlayerKeys::kGold);
+    const PlayerKey keys[] = {PlayerKeys::kGold,
+                              PlayerKeys::kJewel,
+                              PlayerKeys::kLevel,
+                              PlayerKeys::kExp,
+                              PlayerKeys::kHeart,
+                              PlayerKeys::kRecoverTime,
+                              PlayerKeys::kMusic,
+                              PlayerKeys::kSoundEffects,
+                              PlayerKeys::kPlayerColor,
+                              PlayerKeys::kPushPresent,
+                              PlayerKeys::kInvitation,
+                              PlayerKeys::kAppBackgroundTime,
+                              PlayerKeys::kWeakAttackLevel,
+                              PlayerKeys::kNormalAttackLevel,
+                              PlayerKeys::kStrongAttackLevel,
+                              PlayerKeys::kHpCureLevel,
+                              PlayerKeys::kGetGoldLevel};
+    std::set<std::string> names;
+    for (PlayerKey key : keys) {
+        names.insert(key.name());
+        EXPECT_EQ(queryInteger(std::string("SELECT count(*) FROM PlayerParameter WHERE name = '") +
+                               key.name() + "'"),
+                  1)
+            << key.name();
+    }
+    EXPECT_EQ(names.size(), 17u);
+    // The symbol levels in the order of the symbol kinds.
+    const char* const levels[] = {"WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel",
+                                  "HPCureLevel", "GetGoldLevel"};
+    for (int kind = 0; kind < PlayerKeys::kSymbolLevelCount; ++kind)
+        EXPECT_STREQ(PlayerKeys::kSymbolLevels[kind].name(), levels[kind]) << kind;
 }
 
 }  // namespace

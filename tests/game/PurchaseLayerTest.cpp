@@ -14,9 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/WidgetLookup.h"
+#include "kit/PlatformClasses.h"
 #include "kit/ZelkAlertView.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
-#include "kit/ZelkPlatformClasses.h"
 #include "menu/JewelPack.h"
 #include "menu/PurchaseBtn.h"
 #include "menu/PurchaseLayer.h"
@@ -27,7 +27,7 @@
 
 namespace {
 
-using ZelkPlatformClasses::kInAppPurchase;
+using PlatformClasses::kInAppPurchase;
 
 // A store that never answers by itself: the tests answer through the natives it would call.
 // It notes what the database holds when it is asked and when it is told a purchase was

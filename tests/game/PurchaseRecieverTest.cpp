@@ -7,8 +7,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/PlatformBridge.h"
+#include "kit/PlatformClasses.h"
 #include "kit/ZelkInAppPurchaseReciever.h"
-#include "kit/ZelkPlatformClasses.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class PurchaseRecieverTest : public ::testing::Test {
     static std::vector<std::string> acknowledged() {
         std::vector<std::string> ids;
         for (const engine::PlatformCall& call : engine::PlatformBridge::instance().getCallLog())
-            if (call.classPath == ZelkPlatformClasses::kInAppPurchase &&
+            if (call.classPath == PlatformClasses::kInAppPurchase &&
                 call.method == "finishPurchase")
                 ids.push_back(std::get<std::string>(call.arguments[0]));
         return ids;

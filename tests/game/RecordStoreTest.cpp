@@ -21,9 +21,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/core/Clock.h"
+#include "kit/DatabaseConnections.h"
 #include "kit/ZelkBaseEntity.h"
 #include "kit/ZelkBaseManager.h"
-#include "kit/ZelkDatabase.h"
 #include "kit/ZelkJSON.h"
 
 namespace {
@@ -279,7 +279,7 @@ TEST_F(RecordStore, ADatabaseWithDamagedDataIsMovedAsideAtStart) {
     GameModel::setPPValue("Gold", 12);
     engine::AutoreleasePool::instance().drain();
     // The game ends: its log is folded into the file, which then holds the whole store.
-    ZelkDatabase::closeAll();
+    DatabaseConnections::closeAll();
     // The schema on the first page stays sound; every page after it is garbage.
     const auto size = fs::file_size(databasePath());
     ASSERT_GT(size, 4096u);

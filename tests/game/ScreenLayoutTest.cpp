@@ -105,8 +105,7 @@ TEST_F(ScreenLayout, TheFeverCounterLeavesTheHitPointBarsInViewAndTheStageBarOve
 TEST_F(ScreenLayout, MarkBarTextsStayInTheirTilesAndTheFiguresLevelsAboveTheBar) {
     prepareData();
     markTutorialDone();
-    for (const char* key :
-         {"WeakAtackLevel", "NormalAtackLevel", "StrongAtackLevel", "HPCureLevel", "GetGoldLevel"})
+    for (PlayerKey key : PlayerKeys::kSymbolLevels)
         GameModel::setPPValue(key, 300);
     MainScene* scene = startBattle(0, 1);
     auto* bar = dynamic_cast<SlotMarkBar*>(scene->getChildByTag(MainScene::kSlotMarkBarTag));

@@ -4,6 +4,7 @@
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
 #include "kit/ZelkNetworking.h"
+#include "service/ServerClient.h"
 #include "shell/GameController.h"
 
 TEST(ServerText, UrlEncodeKeepsUnreservedBytesAndEncodesEveryOther) {
@@ -58,7 +59,7 @@ TEST(ServerText, UserIdsAreOneToThirtyTwoLettersDigitsDashesOrUnderscores) {
         {"\xE3\x81\x82", false},
     };
     for (const auto& [id, valid] : cases)
-        EXPECT_EQ(GameController::isValidUserId(id), valid) << id;
+        EXPECT_EQ(ServerClient::isValidUserId(id), valid) << id;
 }
 
 TEST(ServerText, IconNamesThatCouldLeaveTheirFolderAreRefused) {
@@ -76,8 +77,8 @@ TEST(ServerText, IconNamesThatCouldLeaveTheirFolderAreRefused) {
         {std::string("nul\0x", 5), false},
     };
     for (const auto& [name, safe] : cases) {
-        EXPECT_EQ(GameController::isSafeIconName(name), safe) << name;
-        EXPECT_EQ(GameController::appToAppIconPath(name).empty(), !safe) << name;
+        EXPECT_EQ(ServerClient::isSafeIconName(name), safe) << name;
+        EXPECT_EQ(ServerClient::appToAppIconPath(name).empty(), !safe) << name;
     }
 }
 

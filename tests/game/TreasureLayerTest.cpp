@@ -21,7 +21,7 @@
 #include "menu/InputLayer.h"
 #include "menu/PresentGetBtn.h"
 #include "menu/SettingTeasureLayer.h"
-#include "shell/GameController.h"
+#include "service/ServerClient.h"
 
 namespace {
 
@@ -319,7 +319,7 @@ TEST_F(TreasureLayerTest, PromotedAppsAreSavedOnceTheirIconsFetchedOnceAndUnsafe
     EXPECT_EQ(received("icons/puzzle").size(), 1u);
     EXPECT_TRUE(received("icons/escape").empty()) << "a name that leaves its folder";
     EXPECT_EQ(received("icons/huge").size(), 1u);
-    std::string icon = GameController::appToAppIconPath("Kavosta Puzzle");
+    std::string icon = ServerClient::appToAppIconPath("Kavosta Puzzle");
     ASSERT_TRUE(std::filesystem::exists(icon));
     engine::Image saved = engine::Image::decodeFile(icon);
     EXPECT_EQ(saved.getWidth(), 80);
@@ -327,7 +327,7 @@ TEST_F(TreasureLayerTest, PromotedAppsAreSavedOnceTheirIconsFetchedOnceAndUnsafe
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(std::vector<uint8_t>(saved.getPixels().begin(), saved.getPixels().begin() + 4),
               (std::vector<uint8_t>{212, 209, 203, 255}));
-    EXPECT_FALSE(std::filesystem::exists(GameController::appToAppIconPath("Big")))
+    EXPECT_FALSE(std::filesystem::exists(ServerClient::appToAppIconPath("Big")))
         << "larger than 1024 x 1024 is refused";
     EXPECT_FALSE(std::filesystem::exists(dataDir().parent_path() / "escape.png"));
 

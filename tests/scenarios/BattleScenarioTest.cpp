@@ -133,9 +133,9 @@ TEST_F(BattleScenario, FreshPlayerBeatsStageOneOneWithTheHintsAndKeepsTheRewards
     EXPECT_NE(std::find(texts.begin(), texts.end(), "A new stage is open!"), texts.end());
 
     EXPECT_EQ(readJson("menu.json")["children"].back()["class"], "MenuScene");
-    // A fresh player's 100 gold, the bar's gold and stage 1-1's 13 experience points.
+    // A fresh player's 100 gold, the bar's gold and stage 1-1's 12 experience points.
     EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Gold'"), 100 + barGold);
-    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Exp'"), 13);
+    EXPECT_EQ(queryInteger("SELECT value FROM PlayerParameter WHERE name = 'Exp'"), 12);
     EXPECT_EQ(queryInteger("SELECT clearFlag FROM StageData WHERE area = 0 AND stage = 0"), 1);
     EXPECT_EQ(queryInteger("SELECT unlock FROM StageData WHERE area = 0 AND stage = 1"), 1);
 

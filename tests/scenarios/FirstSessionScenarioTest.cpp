@@ -196,12 +196,12 @@ TEST_F(FirstSessionScenario, TheTutorialLeadsFromTheWelcomeToAFreeMenuAndStoresI
 
     // The slot tutorial's 30 gold pay the fire symbol's first level exactly, and the party
     // tutorial's jewel Milo's; its end adds 3 jewels and 5000 gold. Stage 1-1 brings the
-    // gold collected in the battle and its 13 experience points, short of level 2. The
+    // gold collected in the battle and its 12 experience points, short of level 2. The
     // tutorial's row holds each of its four steps as done.
     const std::vector<std::string> expected = {
         "AreaData[area 0].unlock: 0 -> 1",
         "PartyData[type 0].level: 0 -> 1",
-        "PlayerParameter[Exp].value: 0 -> 13",
+        "PlayerParameter[Exp].value: 0 -> 12",
         "PlayerParameter[Gold].value: 100 -> " + std::to_string(100 + barGold + 5000),
         "PlayerParameter[Heart].value: 5 -> 4",
         "PlayerParameter[Jewel].value: 5 -> 8",

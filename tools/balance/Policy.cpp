@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "LevelShop.h"
-#include "shell/GameController.h"
+#include "data/Progression.h"
 #include "slot/SlotMarks.h"
 
 namespace {
@@ -18,18 +18,17 @@ constexpr double kGreedyWorth[] = {1, 1, 1, 0.5};
 constexpr int kCompanionOrder[] = {3, 1, 2, 0};
 
 int64_t baseValue(int kind, int64_t level) {
-    GameController* game = GameController::sharedInstance();
     switch (kind) {
         case 0:
-            return game->pointWeakAtack(level);
+            return Progression::pointWeakAtack(level);
         case 1:
-            return game->pointNormalAtack(level);
+            return Progression::pointNormalAtack(level);
         case 2:
-            return game->pointStrongAtack(level);
+            return Progression::pointStrongAtack(level);
         case 3:
-            return game->pointHpCure(level);
+            return Progression::pointHpCure(level);
         default:
-            return game->pointGetGold(level);
+            return Progression::pointGetGold(level);
     }
 }
 

@@ -18,13 +18,15 @@ const kTypes = {
   ".png": "image/png",
 };
 
-// Serves the files of `root` on 127.0.0.1 at a free port; resolves to the server.
-function serveFolder(root, port = 0) {
+// Serves the files of `root` on 127.0.0.1 at `port` (0: a free one), and the files of
+// `extraFiles` ({ "/name": path }) from wherever they are; resolves to the server.
+function serveFolder(root, port = 0, extraFiles = {}) {
   const base = path.resolve(root);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = path.resolve(base, "." + (name.endsWith("/") ? name + "index.html" : name));
-    if (file !== base && !file.startsWith(base + path.sep)) {
+    const extra = Object.prototype.hasOwnProperty.call(extraFiles, name) ? extraFiles[name] : null;
+    const file = extra || path.resolve(base, "." + (name.endsWith("/") ? name + "index.html" : name));
+    if (!extra && file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403).end();
       return;
     }

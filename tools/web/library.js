@@ -99,6 +99,18 @@ mergeInto(LibraryManager.library, {
       Module.kavostaDataChanged();
   },
 
+  // 1 while the battle's resources (kavosta-later.data) are still to come; pre.js then calls
+  // kavostaResourcesArrived once they are in.
+  kavostaResourcesPending: function () {
+    return Module.kavostaLaterIn ? 0 : 1;
+  },
+
+  // The pixel ratio SDL keeps the canvas's backing store at (pre.js caps it at the
+  // artwork's resolution).
+  emscripten_get_device_pixel_ratio: function () {
+    return Module.kavostaPixelRatio ? Module.kavostaPixelRatio() : (window.devicePixelRatio || 1);
+  },
+
   // A new tab, with no way back to this page from there.
   kavostaOpenUrl: function (url) {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");

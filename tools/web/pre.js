@@ -6,6 +6,8 @@
   const runDir = "/run";
   // Set by scripts/web-run before the page loads: runner arguments and the files they name.
   const run = typeof window !== "undefined" && window.kavostaRun ? window.kavostaRun : null;
+  // What ?config= brought (see preRun).
+  let pageConfig = {};
 
   function pageArguments() {
     if (run)
@@ -64,6 +66,36 @@
   }
   Module.kavostaDataChanged = syncData;
 
+  // The battle's resources (music, spell sheets, monsters, backgrounds) come in a second
+  // package: a window fetches it after the first frame, in the background, and the engine
+  // waits for it where it must (ResourceDelivery); a scripted run loads it before main(), as
+  // its virtual time cannot wait. A failed fetch is tried again, a little later each time.
+  Module.kavostaLaterIn = false;
+  function loadLaterPackage(retryAfterMs) {
+    const read = (name, kind) => fetch(name).then((response) => {
+      if (!response.ok)
+        throw new Error(name + ": HTTP " + response.status);
+      return response[kind]();
+    });
+    return Promise.all([read("kavosta-later.json", "json"), read("kavosta-later.data", "arrayBuffer")])
+      .then((parts) => {
+        const bytes = new Uint8Array(parts[1]);
+        for (const file of parts[0].files) {
+          FS.createPath("/", file.filename.slice(1, file.filename.lastIndexOf("/")), true, true);
+          // Replaces what a try that failed half-way left.
+          FS.writeFile(file.filename, bytes.subarray(file.start, file.end), { canOwn: true });
+        }
+        Module.kavostaLaterIn = true;
+        Module.kavostaLaterInAt = performance.now();
+      })
+      .catch((error) => {
+        console.error("kavosta: the battle's resources did not arrive (" + error.message +
+                      "); trying again in " + retryAfterMs / 1000 + " s");
+        return new Promise((resolve) => setTimeout(resolve, retryAfterMs))
+          .then(() => loadLaterPackage(Math.min(retryAfterMs * 2, 30000)));
+      });
+  }
+
   // After the resource package's own step, which the packager put first.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
@@ -81,6 +113,31 @@
         FS.writeFile(path, files[path]);
     }
     FS.chdir(runDir);
+    // ?config=NAME: a configuration file served beside the page (scripts/play --web serves
+    // the development server's), laid over the shipped one. Only a plain file name, so an
+    // address cannot point the game at a configuration from elsewhere.
+    const configName = run ? null : new URLSearchParams(location.search).get("config");
+    if (configName && !/^[A-Za-z0-9_-]+\.json$/.test(configName)) {
+      console.error("kavosta: ?config= takes the name of a .json file beside the page; ignored");
+    } else if (configName) {
+      addRunDependency("kavosta-config");
+      fetch(configName, { cache: "no-store", credentials: "omit" })
+        .then((response) => {
+          if (!response.ok)
+            throw new Error("HTTP " + response.status);
+          return response.json();
+        })
+        .then((config) => {
+          pageConfig = config;
+        })
+        .catch((error) => console.error("kavosta: cannot read " + configName + " (" + error.message +
+                                        "); the shipped configuration is used"))
+        .finally(() => removeRunDependency("kavosta-config"));
+    }
+    if (run) {
+      addRunDependency("kavosta-later");
+      loadLaterPackage(1000).then(() => removeRunDependency("kavosta-later"));
+    }
     if (storageLost) {
       console.error("kavosta: this browser keeps no saves here; the game starts fresh");
       return;
@@ -95,11 +152,32 @@
     });
   });
 
-  // For bench/web-bench.js: when the first frame was drawn and how many have been since.
+  // The canvas's backing store has the device's pixels, but no more than the artwork has:
+  // pictures and bitmap fonts are drawn at twice the game's 320 x 568 points, so a phone at
+  // pixel ratio 3 (1170 x 2076 for 390 x 692 points on the page) would only spread the same
+  // pixels over 3.3 times as many, at that much more drawing for a software renderer. The
+  // browser scales the canvas up to the page as smoothly as the renderer would.
+  // ?pixels=device keeps the device's ratio all the same (to compare).
+  const kArtPixels = { width: 320 * 2, height: 568 * 2 };
+  const devicePixels = !run && new URLSearchParams(location.search).get("pixels") === "device";
+  Module.kavostaPixelRatio = () => {
+    const device = window.devicePixelRatio || 1;
+    const shown = Module.canvas ? Module.canvas.getBoundingClientRect() : null;
+    if (devicePixels || !shown || !shown.width || !shown.height)
+      return device;
+    const art = Math.min(kArtPixels.width / shown.width, kArtPixels.height / shown.height);
+    return Math.min(device, Math.max(1, art));
+  };
+
+  // After the first frame the battle's package is fetched. For bench/web-bench.js: when the
+  // first frame was drawn and how many have been since.
   Module.kavostaFrames = 0;
   Module.postMainLoop = () => {
-    if (Module.kavostaFrames++ === 0)
-      Module.kavostaFirstFrameAt = performance.now();
+    if (Module.kavostaFrames++ !== 0)
+      return;
+    Module.kavostaFirstFrameAt = performance.now();
+    if (!run)
+      loadLaterPackage(1000).then(() => Module._kavostaResourcesArrived());
   };
   // A browser has no jewel store: the page's configuration asks for none, and a sandbox
   // that would be asked anyway fails every purchase, so nothing is ever credited. Scripted
@@ -114,7 +192,7 @@
     if (run)
       return;
     const config = JSON.parse(FS.readFile("/resources/HD/config.json", { encoding: "utf8" }));
-    Object.assign(config, kStoreless);
+    Object.assign(config, pageConfig, kStoreless);
     FS.writeFile(runDir + "/config.json", JSON.stringify(config));
     Module.arguments.push("--config", runDir + "/config.json");
   };

@@ -9,6 +9,7 @@
 #include "SilentAudioBackend.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/ResourceDelivery.h"
 
 namespace engine {
 namespace {
@@ -95,9 +96,14 @@ void AudioEngine::end() {
 
 std::string AudioEngine::resolve(const std::string& file) const {
     std::string path = FileUtils::instance().fullPathForFilename(file);
-    if (path.empty())
+    if (path.empty() && !isArriving(file))
         log("AudioEngine: %s not found", file.c_str());
     return path;
+}
+
+bool AudioEngine::isArriving(const std::string& file) const {
+    return !ResourceDelivery::isComplete() &&
+           FileUtils::instance().fullPathForFilename(file).empty();
 }
 
 void AudioEngine::record(AudioOperation operation, const std::string& file, float volume,
@@ -116,6 +122,14 @@ void AudioEngine::clearCallLog() {
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {
+    if (isArriving(file)) {
+        record(AudioOperation::PreloadBackgroundMusic, file, musicVolume_);
+        ResourceDelivery::whenComplete([this, file] {
+            if (std::string path = resolve(file); !path.empty())
+                backendImpl_->preloadMusic(path);
+        });
+        return;
+    }
     std::string path = resolve(file);
     record(AudioOperation::PreloadBackgroundMusic, file, musicVolume_, path.empty());
     if (!path.empty())
@@ -123,6 +137,23 @@ void AudioEngine::preloadBackgroundMusic(const std::string& file) {
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    ++musicRequest_;
+    musicPausedEarly_ = false;
+    if (isArriving(file)) {
+        // It starts when its file arrives, unless other music or a stop came first.
+        record(AudioOperation::PlayBackgroundMusic, file, musicVolume_, false, loop);
+        backendImpl_->stopMusic();
+        ResourceDelivery::whenComplete([this, file, loop, request = musicRequest_] {
+            if (request != musicRequest_)
+                return;
+            if (std::string path = resolve(file); !path.empty()) {
+                backendImpl_->playMusic(path, loop);
+                if (musicPausedEarly_)
+                    backendImpl_->pauseMusic();
+            }
+        });
+        return;
+    }
     std::string path = resolve(file);
     record(AudioOperation::PlayBackgroundMusic, file, musicVolume_, path.empty(), loop);
     if (!path.empty())
@@ -130,16 +161,19 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void AudioEngine::stopBackgroundMusic() {
+    ++musicRequest_;
     record(AudioOperation::StopBackgroundMusic, "", musicVolume_);
     backendImpl_->stopMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
+    musicPausedEarly_ = true;
     record(AudioOperation::PauseBackgroundMusic, "", musicVolume_);
     backendImpl_->pauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
+    musicPausedEarly_ = false;
     record(AudioOperation::ResumeBackgroundMusic, "", musicVolume_);
     backendImpl_->resumeMusic();
 }
@@ -149,6 +183,14 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
+    if (isArriving(file)) {
+        record(AudioOperation::PreloadEffect, file, effectsVolume_);
+        ResourceDelivery::whenComplete([this, file] {
+            if (std::string path = resolve(file); !path.empty())
+                backendImpl_->preloadEffect(path);
+        });
+        return;
+    }
     std::string path = resolve(file);
     record(AudioOperation::PreloadEffect, file, effectsVolume_, path.empty());
     if (!path.empty())

@@ -1,8 +1,8 @@
 """Areas, monsters, stages, waves and party members, and their CSV rows.
 
 The numbers follow one curve (docs/balance.md): each area is tuned to the
-symbol level S(a) and player level P(a) a player reaches there by clearing
-stages and spending the gold they bring.
+symbol level S(a) and player level P(a) a player holds on arriving there, as
+the balance simulator measures them.
 """
 
 import itertools
@@ -120,29 +120,32 @@ PARTY = [
 HP_SCALE = {0: 1.0, 1: 1.2, 2: 1.4, 3: 3.0, 4: 2.2, 5: 2.0}
 ATK_SCALE = {0: 1.0, 1: 1.12, 2: 1.3, 3: 1.8, 4: 1.5, 5: 1.5}
 
-# The curve: the display levels a player is meant to hold in area a. Stage 1-1 is played at
-# level 1; the tutorial's purse after it buys about level SYMBOL_LEVEL_PURSE of every symbol,
-# which the rest of the first area asks for. Areas 1 to 3 lead in; from area GEOMETRIC_FROM
-# on every area asks a constant factor more than the one before, in symbol and player levels.
+# The curve: the display levels a player holds on arriving in area a, calibrated against the
+# balance simulator's areas.csv (tools/balance). Stage 1-1 is played at level 1; the tutorial's
+# purse after it buys about level SYMBOL_LEVEL_PURSE of every symbol, which the rest of the
+# first area asks for. Areas 1 to 3 lead in; from area GEOMETRIC_FROM on the levels grow by a
+# constant factor an area. Player levels come from the stages' experience, which follows P(a);
+# symbol levels from the gold of the battles, which the monsters' hit points set.
 SYMBOL_LEVEL_FIRST = 1.0
 SYMBOL_LEVEL_PURSE = 3.3
-SYMBOL_LEVEL_LEAD = (6.8, 10.0, 13.4)
-SYMBOL_LEVEL_GEOMETRIC = 16.5
-SYMBOL_LEVEL_GROWTH = 1.095
+SYMBOL_LEVEL_LEAD = (5.3, 8.6, 11.6)
+SYMBOL_LEVEL_GEOMETRIC = 13.6
+SYMBOL_LEVEL_GROWTH = 1.115
 PLAYER_LEVEL_FIRST = 1.0
 PLAYER_LEVEL_PURSE = 1.15
-PLAYER_LEVEL_LEAD = (2.4, 4.0, 6.0)
-PLAYER_LEVEL_GEOMETRIC = 8.3
-PLAYER_LEVEL_GROWTH = 1.12
+PLAYER_LEVEL_LEAD = (2.2, 4.0, 6.1)
+PLAYER_LEVEL_GEOMETRIC = 8.0
+PLAYER_LEVEL_GROWTH = 1.14
 GEOMETRIC_FROM = 4
 # A common monster takes HP_SPINS spins of a symbol-level-S player's average damage and hits
 # for ATK_SHARE of the party's hit points at player level P. Both change by a constant factor
-# an area from GEOMETRIC_FROM on: battles grow longer and blows lighter, so that a battle's
-# gold keeps buying levels when their prices climb, and a replay after a defeat pays.
-HP_SPINS = 0.5
-HP_SPINS_GROWTH = 1.05
-ATK_SHARE = 0.24
-ATK_SHARE_GROWTH = 0.965
+# an area from GEOMETRIC_FROM on: battles grow longer and blows lighter. A level's price grows
+# with times(L) faster than a gold symbol's pay, so a battle must last longer for its gold to
+# keep buying levels; and a replay after a defeat that buys a few levels keeps a stop short.
+HP_SPINS = 0.40
+HP_SPINS_GROWTH = 1.19
+ATK_SHARE = 0.32
+ATK_SHARE_GROWTH = 0.905
 # In the first area the elite and the boss are this many times their usual hit points and
 # attack: the purse's levels are cheap to add to, and 1-4 and 1-5 should still bite.
 FIRST_AREA_BOOST = {4: 1.6, 3: 1.9}
@@ -158,11 +161,15 @@ FIRST_AREA_ATK = 7
 STEP_MAX = 2.0
 STEP_MAX_LEAD = 4.0
 # A stage pays STAGE_EXP_SHARE of the next level's experience at P(a), more for later stages.
-STAGE_EXP_SHARE = 0.42
+STAGE_EXP_SHARE = 0.40
 # Average damage per spin of one weak-attack level unit (a Monte Carlo
 # estimate of the reels' expectation, counting lines).
 DAMAGE_PER_SPIN_UNIT = 14.5
 WAVES_PER_STAGE = 4
+# Where each of an area's five stages stands on the way to the next area, in fifths of the
+# area's growth. The boss stage stands higher than an even ramp: a player comes to it after
+# the replays the stages before it brought, and a lone big monster wastes less of a blow.
+STAGE_RAMP = (0, 0.7, 1.5, 2.7, 4.7)
 
 
 def _geometric(area):
@@ -245,7 +252,7 @@ def _stage_candidates(stage):
 
 def _choose_waves():
     """The layouts whose hit points, demand and heaviest turn climb closest to the curve's
-    growth, a fifth of it a stage."""
+    growth, each stage at its STAGE_RAMP fifths of it."""
     hp_growth = _want_units(GEOMETRIC_FROM + 1)[0] / _want_units(GEOMETRIC_FROM)[0]
     atk_growth = _want_units(GEOMETRIC_FROM + 1)[1] / _want_units(GEOMETRIC_FROM)[1]
     hp_step, demand_step, atk_step = hp_growth ** 0.2, (hp_growth * atk_growth) ** 0.2, atk_growth ** 0.2
@@ -260,9 +267,10 @@ def _choose_waves():
         for stage in range(1, 5):
             def miss(candidate):
                 (hp, demand, turn), _ = candidate
-                return (math.log(hp / (hp0 * hp_step ** stage)) ** 2
-                        + math.log(demand / (demand0 * demand_step ** stage)) ** 2
-                        + math.log(turn / (turn0 * atk_step ** stage)) ** 2)
+                at = STAGE_RAMP[stage]
+                return (math.log(hp / (hp0 * hp_step ** at)) ** 2
+                        + math.log(demand / (demand0 * demand_step ** at)) ** 2
+                        + math.log(turn / (turn0 * atk_step ** at)) ** 2)
             chosen = min(candidates[stage], key=miss)
             error += miss(chosen)
             picks.append(chosen[1])

@@ -49,7 +49,8 @@ class AudioEngine {
     void end();
 
     // Files are resource names looked up through FileUtils; a missing one logs one line
-    // naming it and plays nothing.
+    // naming it and plays nothing. One still to arrive (see ResourceDelivery) is preloaded,
+    // and as music played, once it is in; an effect played before then is not heard.
     void preloadBackgroundMusic(const std::string& file);
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
@@ -83,6 +84,8 @@ class AudioEngine {
     AudioEngine();
     // The resolved path, or empty after logging that the file is missing.
     std::string resolve(const std::string& file) const;
+    // Not here yet, but coming.
+    bool isArriving(const std::string& file) const;
     void record(AudioOperation operation, const std::string& file, float volume,
                 bool missing = false, bool loop = false);
 
@@ -91,6 +94,10 @@ class AudioEngine {
     float musicVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
     unsigned lastEffectId_ = 0;
+    // Counts the music calls that replace what plays, so music whose file arrives late
+    // starts only if nothing replaced it meanwhile, and paused if a pause came since.
+    unsigned musicRequest_ = 0;
+    bool musicPausedEarly_ = false;
     std::vector<AudioCall> callLog_;
     std::size_t droppedCalls_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseTransaction.h"
 
 #include <sqlite3.h>
 
@@ -6,21 +6,22 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 
 namespace {
 // All game code runs on the main-loop thread, so one pointer is the whole registry.
-ZelkTransaction* openScope = nullptr;
+DatabaseTransaction* openScope = nullptr;
 }  // namespace
 
-ZelkTransaction::ZelkTransaction(const std::string& databaseFileName)
+DatabaseTransaction::DatabaseTransaction(const std::string& databaseFileName)
     : path_(engine::FileUtils::instance().getWritablePath() + databaseFileName) {
     if (openScope) {
         error_ = "a transaction is open already";
-        engine::log("ZelkTransaction: %s; %s gets none", error_.c_str(), databaseFileName.c_str());
+        engine::log("DatabaseTransaction: %s; %s gets none", error_.c_str(),
+                    databaseFileName.c_str());
         return;
     }
-    sqlite3* db = ZelkDatabase::connectionFor(path_);
+    sqlite3* db = DatabaseConnections::connectionFor(path_);
     // IMMEDIATE takes the write lock now, so a busy file fails here and not half-way.
     if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         error_ = db ? sqlite3_errmsg(db) : "the file cannot be opened";
@@ -30,41 +31,41 @@ ZelkTransaction::ZelkTransaction(const std::string& databaseFileName)
     openScope = this;
 }
 
-bool ZelkTransaction::isOpen() const {
+bool DatabaseTransaction::isOpen() const {
     return db_ && !sqlite3_get_autocommit(db_);
 }
 
-ZelkTransaction::~ZelkTransaction() {
+DatabaseTransaction::~DatabaseTransaction() {
     end();
 }
 
-bool ZelkTransaction::commit() {
+bool DatabaseTransaction::commit() {
     if (!db_)
         return false;
     for (const auto& [fileName, script] : deferredScripts_)
-        ZelkDatabase::runEachLine(path_, script);
+        DatabaseConnections::runEachLine(path_, script);
     deferredScripts_.clear();
     // SQLite may have rolled back by itself (disk full, I/O error); then nothing commits.
-    const bool committed = ZelkDatabase::commit(path_);
+    const bool committed = DatabaseConnections::commit(path_);
     db_ = nullptr;
     openScope = nullptr;
     return committed;
 }
 
-void ZelkTransaction::end() {
+void DatabaseTransaction::end() {
     if (!db_)
         return;
-    ZelkDatabase::rollback(path_);
+    DatabaseConnections::rollback(path_);
     db_ = nullptr;
     openScope = nullptr;
 }
 
-sqlite3* ZelkTransaction::connectionFor(const std::string& path) {
+sqlite3* DatabaseTransaction::connectionFor(const std::string& path) {
     return openScope && openScope->path_ == path ? openScope->db_ : nullptr;
 }
 
-bool ZelkTransaction::deferScript(const std::string& path, const std::string& fileName,
-                                  const std::string& script) {
+bool DatabaseTransaction::deferScript(const std::string& path, const std::string& fileName,
+                                      const std::string& script) {
     if (!connectionFor(path))
         return false;
     auto& scripts = openScope->deferredScripts_;

@@ -9,7 +9,7 @@ struct sqlite3;
 // statement outside a transaction commits (and syncs) before it returns, and no row is
 // cached, so every read sees the last committed write. The file's tables are looked up in
 // the schema once; a table made inside a transaction counts as known once it commits.
-class ZelkDatabase {
+class DatabaseConnections {
   public:
     // The connection on the file at `path`, opened the first time (SQLite makes the file).
     // A file SQLite cannot read as a database is moved aside and a fresh one opened. Null

@@ -1,23 +1,34 @@
+#include "kit/TextUtilities.h"
+
+#include <cctype>
 #include <set>
-#include <string>
 
 #include "engine/base/String.h"
 #include "engine/platform/Device.h"
-#include "kit/ZelkNetworking.h"
-#include "shell/GameController.h"
 
-std::string GameController::urlEncode(const std::string& text) {
-    return ZelkNetworking::urlEncode(text);
+std::string TextUtilities::urlEncode(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += kHex[c >> 4];
+            encoded += kHex[c & 0x0f];
+        }
+    }
+    return encoded;
 }
 
-const char* GameController::getCurrentLanguageStr() {
+const char* TextUtilities::webLanguageCode() {
     static const std::set<std::string> kKnown = {"zh", "fr", "it", "de", "es", "ru",
                                                  "ko", "ja", "hu", "pt", "ar"};
     auto found = kKnown.find(engine::Device::getLanguage());
     return found == kKnown.end() ? "en" : found->c_str();
 }
 
-engine::String* GameController::escapeConvert(engine::String* text) {
+engine::String* TextUtilities::typographicApostrophes(engine::String* text) {
     std::string converted;
     if (text) {
         for (char c : text->getString()) {

@@ -1,4 +1,4 @@
-#include "kit/ZelkDatabase.h"
+#include "kit/DatabaseConnections.h"
 
 #include <pthread.h>
 #include <sqlite3.h>
@@ -12,7 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Clock.h"
-#include "kit/ZelkCommitWatch.h"
+#include "kit/CommitWatch.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ Connection* open(const std::string& path) {
         return nullptr;
     if (isUnreadable(db)) {
         sqlite3_close(db);
-        if (!ZelkDatabase::moveAside(path, "is not a readable database") || !(db = openFile(path)))
+        if (!DatabaseConnections::moveAside(path, "is not a readable database") ||
+            !(db = openFile(path)))
             return nullptr;
     }
     configure(db);
@@ -147,19 +148,19 @@ Connection* connect(const std::string& path) {
         // A transaction stays on its handle whatever happened to the name.
         if (!sqlite3_get_autocommit(connection->db) || sameFile(*connection, path))
             return connection;
-        ZelkDatabase::close(path);
+        DatabaseConnections::close(path);
     }
     return open(path);
 }
 
 }  // namespace
 
-sqlite3* ZelkDatabase::connectionFor(const std::string& path) {
+sqlite3* DatabaseConnections::connectionFor(const std::string& path) {
     Connection* connection = connect(path);
     return connection ? connection->db : nullptr;
 }
 
-void ZelkDatabase::runEachLine(const std::string& path, const std::string& script) {
+void DatabaseConnections::runEachLine(const std::string& path, const std::string& script) {
     size_t start = 0;
     while (start < script.size()) {
         size_t end = script.find('\n', start);
@@ -173,7 +174,7 @@ void ZelkDatabase::runEachLine(const std::string& path, const std::string& scrip
     }
 }
 
-void ZelkDatabase::close(const std::string& path) {
+void DatabaseConnections::close(const std::string& path) {
     auto found = connections().find(path);
     if (found == connections().end())
         return;
@@ -181,13 +182,13 @@ void ZelkDatabase::close(const std::string& path) {
     connections().erase(found);
 }
 
-void ZelkDatabase::closeAll() {
+void DatabaseConnections::closeAll() {
     for (auto& [path, connection] : connections())
         sqlite3_close_v2(connection.db);
     connections().clear();
 }
 
-bool ZelkDatabase::moveAside(const std::string& path, const char* why) {
+bool DatabaseConnections::moveAside(const std::string& path, const char* why) {
     namespace fs = std::filesystem;
     close(path);
     const std::string aside = path + ".corrupt-" + std::to_string(engine::Clock::now());
@@ -207,7 +208,7 @@ bool ZelkDatabase::moveAside(const std::string& path, const char* why) {
     return true;
 }
 
-bool ZelkDatabase::checkIntegrity(const std::string& path) {
+bool DatabaseConnections::checkIntegrity(const std::string& path) {
     // The check reads the file as it is on disk, not pages this process still holds.
     if (Connection* connection = find(path); connection && sqlite3_get_autocommit(connection->db))
         close(path);
@@ -220,13 +221,13 @@ bool ZelkDatabase::checkIntegrity(const std::string& path) {
     return !failsQuickCheck(db) || !moveAside(path, "fails SQLite's quick check");
 }
 
-bool ZelkDatabase::setFormatVersion(const std::string& path, int version) {
+bool DatabaseConnections::setFormatVersion(const std::string& path, int version) {
     sqlite3* db = connectionFor(path);
     return db && sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str(),
                               nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool ZelkDatabase::hasTable(const std::string& path, const std::string& table) {
+bool DatabaseConnections::hasTable(const std::string& path, const std::string& table) {
     Connection* connection = connect(path);
     if (!connection)
         return false;
@@ -250,7 +251,7 @@ bool ZelkDatabase::hasTable(const std::string& path, const std::string& table) {
     return found;
 }
 
-void ZelkDatabase::tableCreated(const std::string& path, const std::string& table) {
+void DatabaseConnections::tableCreated(const std::string& path, const std::string& table) {
     Connection* connection = find(path);
     if (!connection)
         return;
@@ -260,14 +261,14 @@ void ZelkDatabase::tableCreated(const std::string& path, const std::string& tabl
         connection->tablesOnCommit.insert(table);
 }
 
-void ZelkDatabase::tableDropped(const std::string& path, const std::string& table) {
+void DatabaseConnections::tableDropped(const std::string& path, const std::string& table) {
     if (Connection* connection = find(path)) {
         connection->tables.erase(table);
         connection->tablesOnCommit.erase(table);
     }
 }
 
-bool ZelkDatabase::commit(const std::string& path) {
+bool DatabaseConnections::commit(const std::string& path) {
     Connection* connection = find(path);
     if (!connection)
         return false;
@@ -283,7 +284,7 @@ bool ZelkDatabase::commit(const std::string& path) {
     return true;
 }
 
-void ZelkDatabase::rollback(const std::string& path) {
+void DatabaseConnections::rollback(const std::string& path) {
     Connection* connection = find(path);
     if (!connection)
         return;

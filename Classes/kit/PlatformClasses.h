@@ -4,7 +4,7 @@
 
 // The platform side's classes, below the package root, and the one call form every launcher
 // uses.
-namespace ZelkPlatformClasses {
+namespace PlatformClasses {
 
 inline constexpr const char* kAdKit = "Zelk/AdKit/ZelkAdKit";
 inline constexpr const char* kApp2App = "Zelk/App2App/ZelkApp2App";
@@ -23,4 +23,4 @@ inline engine::PlatformResult call(const char* classPath, const char* method, co
         {classPath, method, signature, std::move(arguments), secretArguments});
 }
 
-}  // namespace ZelkPlatformClasses
+}  // namespace PlatformClasses

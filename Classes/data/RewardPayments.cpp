@@ -1,3 +1,5 @@
+#include "data/RewardPayments.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -6,13 +8,14 @@
 #include "data/AppToAppManager.h"
 #include "data/ClaimBook.h"
 #include "data/GameModel.h"
+#include "data/PlayerKey.h"
 #include "data/PlayerParameterManager.h"
 #include "data/PresentManager.h"
 #include "data/ServerClaimManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "kit/DatabaseTransaction.h"
 #include "kit/ZelkBaseEntity.h"
-#include "kit/ZelkTransaction.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ std::optional<int64_t> payInOneTransaction(const Payment& payment) {
     // Made before the scope, so a missing table is not created inside it.
     PlayerParameterManager::create();
     ServerClaimManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (!transaction.isOpen())
         return std::nullopt;
     std::optional<int64_t> paid = payment(PlayerParameterManager::create());
@@ -53,33 +56,33 @@ std::optional<int64_t> credit(ZelkBaseManager* manager, int64_t jewels, const st
         return std::nullopt;
     if (jewels <= 0)
         return 0;
-    if (!manager->sqlExecWithValues(
-            "update PlayerParameter set value = value + ? where name = 'Jewel'",
-            {std::to_string(jewels)}))
+    if (!manager->sqlExecWithValues("update PlayerParameter set value = value + ? where name = ?",
+                                    {std::to_string(jewels), PlayerKeys::kJewel.name()}))
         return std::nullopt;
     return jewels;
 }
 
 }  // namespace
 
-std::optional<int64_t> GameModel::payPushPresent() {
+std::optional<int64_t> RewardPayments::payPushPresent() {
     return payInOneTransaction([](ZelkBaseManager* manager) -> std::optional<int64_t> {
         // The amount announced when the claim was sent: a check answered since may have
         // cleared "PushPresent" for the very present this claim received.
         std::optional<ClaimBook::Claim> claim = ClaimBook::findKind(ClaimBook::kPushPresent);
         bool found = false;
-        std::optional<int64_t> jewels = selectInteger(
-            manager, "select value from PlayerParameter where name = 'PushPresent'", {}, found);
+        std::optional<int64_t> jewels =
+            selectInteger(manager, "select value from PlayerParameter where name = ?",
+                          {PlayerKeys::kPushPresent.name()}, found);
         if (claim)
             jewels = claim->jewels;
         if (!jewels || !ClaimBook::close(manager, ClaimBook::kPushPresent, nullptr))
             return std::nullopt;
-        return credit(manager, *jewels,
-                      "update PlayerParameter set value = 0 where name = 'PushPresent'", {});
+        return credit(manager, *jewels, "update PlayerParameter set value = 0 where name = ?",
+                      {PlayerKeys::kPushPresent.name()});
     });
 }
 
-std::optional<int64_t> GameModel::payPresent(const std::string& presentId) {
+std::optional<int64_t> RewardPayments::payPresent(const std::string& presentId) {
     PresentManager::create();
     return payInOneTransaction([&presentId](ZelkBaseManager* manager) -> std::optional<int64_t> {
         if (!ClaimBook::close(manager, ClaimBook::kPresent, &presentId))
@@ -97,7 +100,7 @@ std::optional<int64_t> GameModel::payPresent(const std::string& presentId) {
     });
 }
 
-bool GameModel::refusePresent(const std::string& presentId) {
+bool RewardPayments::refusePresent(const std::string& presentId) {
     PresentManager::create();
     return payInOneTransaction([&presentId](ZelkBaseManager* manager) -> std::optional<int64_t> {
                if (!ClaimBook::close(manager, ClaimBook::kPresent, &presentId) ||
@@ -110,7 +113,7 @@ bool GameModel::refusePresent(const std::string& presentId) {
         .has_value();
 }
 
-std::optional<int64_t> GameModel::payAppToApp(const std::string& appName) {
+std::optional<int64_t> RewardPayments::payAppToApp(const std::string& appName) {
     AppToAppManager::create();
     return payInOneTransaction([&appName](ZelkBaseManager* manager) -> std::optional<int64_t> {
         bool found = false;
@@ -124,21 +127,22 @@ std::optional<int64_t> GameModel::payAppToApp(const std::string& appName) {
     });
 }
 
-std::optional<int64_t> GameModel::payInvitation(int64_t jewels) {
+std::optional<int64_t> RewardPayments::payInvitation(int64_t jewels) {
     return payInOneTransaction([jewels](ZelkBaseManager* manager) -> std::optional<int64_t> {
         if (!ClaimBook::close(manager, ClaimBook::kInvitation, nullptr))
             return std::nullopt;
         bool found = false;
-        std::optional<int64_t> invited = selectInteger(
-            manager, "select value from PlayerParameter where name = 'Invitation'", {}, found);
+        std::optional<int64_t> invited =
+            selectInteger(manager, "select value from PlayerParameter where name = ?",
+                          {PlayerKeys::kInvitation.name()}, found);
         if (!invited || !found || *invited != 0)
             return invited ? std::optional<int64_t>(0) : std::nullopt;
-        return credit(manager, jewels,
-                      "update PlayerParameter set value = 1 where name = 'Invitation'", {});
+        return credit(manager, jewels, "update PlayerParameter set value = 1 where name = ?",
+                      {PlayerKeys::kInvitation.name()});
     });
 }
 
-bool GameModel::giveUpClaim(const std::string& kind, const std::string& key) {
+bool RewardPayments::giveUpClaim(const std::string& kind, const std::string& key) {
     return payInOneTransaction([&kind, &key](ZelkBaseManager* manager) -> std::optional<int64_t> {
                if (!ClaimBook::close(manager, kind, &key))
                    return std::nullopt;

@@ -1,8 +1,8 @@
+#include "data/Progression.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-#include "shell/GameController.h"
 
 namespace {
 
@@ -42,56 +42,56 @@ int clampedToInt(int64_t value) {
 
 }  // namespace
 
-int64_t GameController::times(int64_t level) {
+int64_t Progression::times(int64_t level) {
     return level / 10 + 1;
 }
 
-int64_t GameController::goldWeakAtack(int64_t level) {
+int64_t Progression::goldWeakAtack(int64_t level) {
     return truncated(curve(level) * 30.0 * static_cast<double>(level) *
                      static_cast<double>(times(level)));
 }
 
-int64_t GameController::goldNormalAtack(int64_t level) {
+int64_t Progression::goldNormalAtack(int64_t level) {
     return multiplied(goldWeakAtack(level), 2);
 }
 
-int64_t GameController::goldStrongAtack(int64_t level) {
+int64_t Progression::goldStrongAtack(int64_t level) {
     return multiplied(goldWeakAtack(level), 4);
 }
 
-int64_t GameController::goldHpCure(int64_t level) {
+int64_t Progression::goldHpCure(int64_t level) {
     return goldNormalAtack(level);
 }
 
-int64_t GameController::goldGetGold(int64_t level) {
+int64_t Progression::goldGetGold(int64_t level) {
     return goldNormalAtack(level);
 }
 
-int64_t GameController::pointNextLevelExp(int64_t level) {
+int64_t Progression::pointNextLevelExp(int64_t level) {
     return truncated(curve(level) * 30.0 * static_cast<double>(times(level)));
 }
 
-int64_t GameController::pointHp(int64_t level) {
+int64_t Progression::pointHp(int64_t level) {
     return truncated(curve(level) * 60.0);
 }
 
-int64_t GameController::pointWeakAtack(int64_t level) {
+int64_t Progression::pointWeakAtack(int64_t level) {
     return truncated(curve(level));
 }
 
-int64_t GameController::pointNormalAtack(int64_t level) {
+int64_t Progression::pointNormalAtack(int64_t level) {
     return multiplied(pointWeakAtack(level), 2);
 }
 
-int64_t GameController::pointStrongAtack(int64_t level) {
+int64_t Progression::pointStrongAtack(int64_t level) {
     return multiplied(pointWeakAtack(level), 4);
 }
 
-int64_t GameController::pointHpCure(int64_t level) {
+int64_t Progression::pointHpCure(int64_t level) {
     return truncated(static_cast<double>(pointHp(level)) * 0.1);
 }
 
-int64_t GameController::pointGetGold(int64_t level) {
+int64_t Progression::pointGetGold(int64_t level) {
     // The five prices add up to eleven weak-attack prices.
     int64_t price = multiplied(goldWeakAtack(level), 11);
     // Only a level below 1 prices at 0, and its times() may be 0.
@@ -101,11 +101,11 @@ int64_t GameController::pointGetGold(int64_t level) {
                      0.7777777777777778);
 }
 
-int GameController::abilityPercent(int level) {
+int Progression::abilityPercent(int level) {
     return clampedToInt((int64_t{level} + 50) * 2);
 }
 
-int GameController::abilityPrice(int level) {
+int Progression::abilityPrice(int level) {
     // A price, so never below 0 whatever a damaged party level says.
     return std::max(0, clampedToInt((int64_t{level} + 1) / 10 + 1));
 }

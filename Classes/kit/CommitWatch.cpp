@@ -1,4 +1,4 @@
-#include "kit/ZelkCommitWatch.h"
+#include "kit/CommitWatch.h"
 
 #include <sqlite3.h>
 

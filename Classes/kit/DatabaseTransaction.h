@@ -13,13 +13,13 @@ struct sqlite3;
 // leaves a journal that SQLite plays back at the next open. One scope at a time: a second
 // one on any file does not open. A scope that does not open logs nothing: its caller says
 // what was not stored.
-class ZelkTransaction {
+class DatabaseTransaction {
   public:
     // The file name is relative to the writable directory, as the managers name it.
-    explicit ZelkTransaction(const std::string& databaseFileName);
-    ~ZelkTransaction();
-    ZelkTransaction(const ZelkTransaction&) = delete;
-    ZelkTransaction& operator=(const ZelkTransaction&) = delete;
+    explicit DatabaseTransaction(const std::string& databaseFileName);
+    ~DatabaseTransaction();
+    DatabaseTransaction(const DatabaseTransaction&) = delete;
+    DatabaseTransaction& operator=(const DatabaseTransaction&) = delete;
 
     // False once the scope ended, or once SQLite rolled its transaction back by itself (a
     // full disk, an I/O error): what follows would otherwise commit on its own.

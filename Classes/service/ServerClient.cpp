@@ -1,3 +1,5 @@
+#include "service/ServerClient.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
@@ -22,9 +24,10 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/platform/SettingsStore.h"
+#include "kit/DatabaseTransaction.h"
+#include "kit/TextUtilities.h"
 #include "kit/ZelkJSON.h"
 #include "kit/ZelkNetworking.h"
-#include "kit/ZelkTransaction.h"
 #include "menu/InputLayer.h"
 #include "menu/SettingTeasureLayer.h"
 #include "shell/GameController.h"
@@ -170,7 +173,13 @@ engine::Dictionary* parameters(std::initializer_list<std::pair<const char*, std:
 
 }  // namespace
 
-bool GameController::isValidUserId(const std::string& userId) {
+ServerClient* ServerClient::instance() {
+    // Keeps the creating reference: the client lives until the process ends.
+    static ServerClient* client = new ServerClient();
+    return client;
+}
+
+bool ServerClient::isValidUserId(const std::string& userId) {
     if (userId.empty() || userId.size() > kMaxUserIdLength)
         return false;
     for (unsigned char c : userId) {
@@ -182,7 +191,7 @@ bool GameController::isValidUserId(const std::string& userId) {
     return true;
 }
 
-bool GameController::isSafeIconName(const std::string& appName) {
+bool ServerClient::isSafeIconName(const std::string& appName) {
     if (appName.empty() || appName.size() > kMaxIconNameLength)
         return false;
     if (appName.find("..") != std::string::npos)
@@ -194,7 +203,7 @@ bool GameController::isSafeIconName(const std::string& appName) {
     return true;
 }
 
-std::string GameController::appToAppIconPath(const std::string& appName) {
+std::string ServerClient::appToAppIconPath(const std::string& appName) {
     if (!isSafeIconName(appName))
         return {};
     // Absolute, so the picture is found also when the writable directory was given relative.
@@ -205,7 +214,7 @@ std::string GameController::appToAppIconPath(const std::string& appName) {
     return error ? std::string() : path.string();
 }
 
-void GameController::storeUserId(const std::string& userId) {
+void ServerClient::storeUserId(const std::string& userId) {
     if (userId.empty())
         return;
     if (!isValidUserId(userId)) {
@@ -219,7 +228,7 @@ void GameController::storeUserId(const std::string& userId) {
     settings.flush();
 }
 
-void GameController::requestAddUser() {
+void ServerClient::requestAddUser() {
     engine::SettingsStore& settings = engine::SettingsStore::instance();
     if (!settings.getStringForKey("user_id").empty())
         return;
@@ -231,10 +240,10 @@ void GameController::requestAddUser() {
         return;
     }
     ZelkNetworking::create()->request("users/add/user", HttpRequestTypePost, nullptr, this,
-                                      &GameController::resposeAddUser);
+                                      &ServerClient::responseAddUser);
 }
 
-void GameController::resposeAddUser(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responseAddUser(engine::HttpClient*, engine::HttpResponse* response) {
     ZelkJSON* content = confirmedContent(response);
     if (!content || !content->has("user_id", Kind::String)) {
         logError("resposeAddUser", response);
@@ -244,12 +253,12 @@ void GameController::resposeAddUser(engine::HttpClient*, engine::HttpResponse* r
         storeUserId(content->getString("user_id")->getString());
 }
 
-void GameController::requestPushPresentCheck() {
+void ServerClient::requestPushPresentCheck() {
     ZelkNetworking::create()->request("users/present/check", HttpRequestTypePost, nullptr, this,
-                                      &GameController::responsePushPresentCheck);
+                                      &ServerClient::responsePushPresentCheck);
 }
 
-void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responsePushPresentCheck(engine::HttpClient*, engine::HttpResponse* response) {
     ZelkJSON* content = confirmedContent(response);
     ZelkJSON* present = presentWith(content, "is_gettable", Kind::Bool);
     if (!present || (present->getBool("is_gettable") && !present->has("num", Kind::Number))) {
@@ -259,19 +268,19 @@ void GameController::responsePushPresentCheck(engine::HttpClient*, engine::HttpR
     storeUserId(content->getString("user_id")->getString());
     if (present->getBool("is_gettable")) {
         engine::logDebug("gettable");
-        GameModel::setPPValue("PushPresent", std::max(0, present->getInt("num")));
+        GameModel::setPPValue(PlayerKeys::kPushPresent, std::max(0, present->getInt("num")));
     } else {
         engine::logDebug("not gettable");
-        GameModel::setPPValue("PushPresent", 0);
+        GameModel::setPPValue(PlayerKeys::kPushPresent, 0);
     }
 }
 
-void GameController::requestAppToApp() {
+void ServerClient::requestAppToApp() {
     ZelkNetworking::create()->request("masterdata/app2app/Android", HttpRequestTypePost, nullptr,
-                                      this, &GameController::responseAppToApp);
+                                      this, &ServerClient::responseAppToApp);
 }
 
-void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responseAppToApp(engine::HttpClient*, engine::HttpResponse* response) {
     ZelkJSON* content = confirmedContent(response);
     if (!content) {
         logError("responseAppToApp", response);
@@ -282,7 +291,7 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
     // One transaction for the whole list: a long one is stored at once, not row by row.
     AppToAppManager::create();
     PresentManager::create();
-    ZelkTransaction transaction(GameModel::kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     storeApps(arrayMember(content, "app2apps"));
     storePresents(arrayMember(content, "presents"));
     if (transaction.isOpen() && !transaction.commit())
@@ -290,7 +299,7 @@ void GameController::responseAppToApp(engine::HttpClient*, engine::HttpResponse*
             "responseAppToApp: the list could not be stored; the next list brings it again");
 }
 
-void GameController::storeApps(ZelkJSON* apps) {
+void ServerClient::storeApps(ZelkJSON* apps) {
     AppToAppManager* manager = AppToAppManager::create();
     for (int i = 0; apps && i < apps->getSize(); ++i) {
         ZelkJSON* app = apps->getJSONAtIndex(i);
@@ -320,7 +329,7 @@ void GameController::storeApps(ZelkJSON* apps) {
     }
 }
 
-void GameController::storePresents(ZelkJSON* presents) {
+void ServerClient::storePresents(ZelkJSON* presents) {
     PresentManager* manager = PresentManager::create();
     // The known ids read once, and plain inserts: save() reads every new row back, which
     // makes a long list quadratic.
@@ -343,14 +352,15 @@ void GameController::storePresents(ZelkJSON* presents) {
         manager->sqlExecWithValues(
             "insert into Present (presentId, presentStr, presentStrJa, presentGettableFlag, "
             "presentNum, presentType) values (?, ?, ?, 1, ?, ?)",
-            {id, escapeConvert(present->getString("present_name"))->getString(),
+            {id,
+             TextUtilities::typographicApostrophes(present->getString("present_name"))->getString(),
              present->getString("present_name_ja")->getString(),
              std::to_string(present->getInt("present_num")),
              std::to_string(present->getInt("present_type"))});
     }
 }
 
-bool GameController::sendClaim(const std::string& kind, const std::string& key) {
+bool ServerClient::sendClaim(const std::string& kind, const std::string& key) {
     ZelkNetworking* networking = ZelkNetworking::create();
     if (!networking->isOnline()) {
         // Answered next frame, as any request is, with the claim it is about.
@@ -371,26 +381,26 @@ bool GameController::sendClaim(const std::string& kind, const std::string& key) 
     if (kind == ClaimBook::kPresent)
         networking->request("users/get/treasure_present", HttpRequestTypePost,
                             parameters({{"present_id", key}}), this,
-                            &GameController::responsePresentResult);
+                            &ServerClient::responsePresentResult);
     else if (kind == ClaimBook::kPushPresent)
         networking->request("users/present/get", HttpRequestTypePost, nullptr, this,
-                            &GameController::responsePushPresentGet);
+                            &ServerClient::responsePushPresentGet);
     else
         networking->request("users/invitation/input/user_id", HttpRequestTypePost,
                             parameters({{"to_user_id", key}}), this,
-                            &GameController::responseSendIdResult);
+                            &ServerClient::responseSendIdResult);
     return true;
 }
 
 // The claim's answer arrived (or its sending ended): another send of it may go out.
-std::string GameController::claimAnswered(const std::string& kind, engine::HttpResponse* response) {
+std::string ServerClient::claimAnswered(const std::string& kind, engine::HttpResponse* response) {
     std::string key = response ? response->getHttpRequest()->getTag() : std::string();
     if (response)
         claimsInFlight_.erase(claimName(kind, key));
     return key;
 }
 
-void GameController::claimNotSent(const std::string& kind, const std::string& key) {
+void ServerClient::claimNotSent(const std::string& kind, const std::string& key) {
     engine::log("GameController: offline, the %s claim was not sent", kind.c_str());
     SettingTeasureLayer* page = SettingTeasureLayer::running();
     if (!page)
@@ -404,15 +414,16 @@ void GameController::claimNotSent(const std::string& kind, const std::string& ke
     }
 }
 
-void GameController::retryClaims() {
+void ServerClient::retryClaims() {
     for (const ClaimBook::Claim& claim : ClaimBook::openClaims())
         if (sendClaim(claim.kind, claim.key))
             engine::log("GameController: sent the %s claim again", claim.kind.c_str());
 }
 
-void GameController::requestPushPresentGet() {
+void ServerClient::requestPushPresentGet() {
     // Recorded with the amount announced now; a claim already open keeps its own.
-    if (!ClaimBook::open(ClaimBook::kPushPresent, "", GameModel::getPPValue("PushPresent"))) {
+    if (!ClaimBook::open(ClaimBook::kPushPresent, "",
+                         GameModel::getPPValue(PlayerKeys::kPushPresent))) {
         saveFailed(SettingTeasureLayer::running(), "the present claim",
                    alertCallback(&SettingTeasureLayer::installBtn));
         return;
@@ -420,7 +431,7 @@ void GameController::requestPushPresentGet() {
     sendClaim(ClaimBook::kPushPresent, "");
 }
 
-void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responsePushPresentGet(engine::HttpClient*, engine::HttpResponse* response) {
     std::string key = claimAnswered(ClaimBook::kPushPresent, response);
     std::optional<ClaimBook::Claim> claim = ClaimBook::find(ClaimBook::kPushPresent, key);
     SettingTeasureLayer* page = SettingTeasureLayer::running();
@@ -455,7 +466,7 @@ void GameController::responsePushPresentGet(engine::HttpClient*, engine::HttpRes
 }
 
 // The entry that waits says so and closes; with none open, the alert goes over the menu.
-void GameController::invitationNotStored(const char* what) {
+void ServerClient::invitationNotStored(const char* what) {
     SettingTeasureLayer* page = SettingTeasureLayer::running();
     auto* input = page ? dynamic_cast<InputLayer*>(page->getModalLayer()) : nullptr;
     if (!input) {
@@ -466,7 +477,7 @@ void GameController::invitationNotStored(const char* what) {
     input->sendIdResult(false, 0, engine::String::create(LocalizedString("ALERT_SAVE_FAILED", "")));
 }
 
-void GameController::requestSendIdResult(const char* userId) {
+void ServerClient::requestSendIdResult(const char* userId) {
     std::string inviter = userId ? userId : "";
     if (!ClaimBook::open(ClaimBook::kInvitation, inviter, 0)) {
         invitationNotStored("the invitation claim");
@@ -475,7 +486,7 @@ void GameController::requestSendIdResult(const char* userId) {
     sendClaim(ClaimBook::kInvitation, inviter);
 }
 
-void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responseSendIdResult(engine::HttpClient*, engine::HttpResponse* response) {
     std::string key = claimAnswered(ClaimBook::kInvitation, response);
     ZelkJSON* present = presentWith(confirmedContent(response), "present_Num", Kind::Number);
     InputLayer* input = nullptr;
@@ -512,7 +523,7 @@ void GameController::responseSendIdResult(engine::HttpClient*, engine::HttpRespo
         input->sendIdResult(true, static_cast<int>(jewels), name);
 }
 
-void GameController::requestPresentResult(const char* presentId) {
+void ServerClient::requestPresentResult(const char* presentId) {
     std::string id = presentId ? presentId : "";
     if (!ClaimBook::open(ClaimBook::kPresent, id, GameModel::getPresentNum(id))) {
         saveFailed(SettingTeasureLayer::running(), "the present claim",
@@ -522,7 +533,7 @@ void GameController::requestPresentResult(const char* presentId) {
     sendClaim(ClaimBook::kPresent, id);
 }
 
-void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responsePresentResult(engine::HttpClient*, engine::HttpResponse* response) {
     std::string presentId = claimAnswered(ClaimBook::kPresent, response);
     SettingTeasureLayer* page = SettingTeasureLayer::running();
     // Only the page's own claim is shown; a claim sent again by itself settles quietly.
@@ -552,7 +563,7 @@ void GameController::responsePresentResult(engine::HttpClient*, engine::HttpResp
         page->claimUnsettled(unsettledMessage(response));
 }
 
-void GameController::requestImage(const char* url, const char* path) {
+void ServerClient::requestImage(const char* url, const char* path) {
     std::string iconUrl = url ? url : "";
     std::string iconPath = path ? path : "";
     engine::logDebug("%s %s", iconUrl.c_str(), "requestImage");
@@ -564,10 +575,10 @@ void GameController::requestImage(const char* url, const char* path) {
         return;
     ZelkNetworking* networking = ZelkNetworking::create();
     networking->setTag(iconPath);
-    networking->download(iconUrl.c_str(), this, &GameController::responseImage);
+    networking->download(iconUrl.c_str(), this, &ServerClient::responseImage);
 }
 
-void GameController::responseImage(engine::HttpClient*, engine::HttpResponse* response) {
+void ServerClient::responseImage(engine::HttpClient*, engine::HttpResponse* response) {
     if (!response || !response->isSucceeded()) {
         logError("responseImage", response);
         if (response)

@@ -1,3 +1,5 @@
+#include "data/MasterDataImport.h"
+
 #include "data/AppToAppManager.h"
 #include "data/AreaData.h"
 #include "data/AreaDataManager.h"
@@ -16,8 +18,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "kit/ZelkDatabase.h"
-#include "kit/ZelkTransaction.h"
+#include "kit/DatabaseConnections.h"
+#include "kit/DatabaseTransaction.h"
 
 namespace {
 
@@ -78,12 +80,12 @@ bool isEmpty(ZelkBaseManager* manager, const char* table) {
 // Field 0 of a line is the author's label; a line needs every field up to the last one read.
 // False once SQLite has given up the transaction (a full disk): the rest would autocommit.
 template <typename Manager, typename Record>
-bool importTable(const ZelkTransaction& transaction, const char* table, const char* fileName,
+bool importTable(const DatabaseTransaction& transaction, const char* table, const char* fileName,
                  size_t fieldsPerLine, void (*fill)(Record*, engine::Array*)) {
     Manager* manager = Manager::create();
     if (!isEmpty(manager, table))
         return true;
-    engine::Array* lines = GameModel::createArrayFromCsv(fileName);
+    engine::Array* lines = MasterDataImport::createArrayFromCsv(fileName);
     // One record serves every line; each save inserts a new row.
     Record* record = Record::create();
     bool stored = false;
@@ -115,9 +117,9 @@ std::string databasePath() {
     return engine::FileUtils::instance().getWritablePath() + GameModel::kDatabaseFileName;
 }
 
-bool storeStartUpData(const ZelkTransaction& transaction) {
+bool storeStartUpData(const DatabaseTransaction& transaction) {
     // A commit that writes the file's format number proves the file writable at each start.
-    if (!ZelkDatabase::setFormatVersion(databasePath(), GameModel::kDatabaseFormatVersion))
+    if (!DatabaseConnections::setFormatVersion(databasePath(), GameModel::kDatabaseFormatVersion))
         return false;
     makeTheOtherTables();
     return importTable<EnemyDataManager>(transaction, "EnemyData", "EnemyData.csv", 7,
@@ -132,21 +134,21 @@ bool storeStartUpData(const ZelkTransaction& transaction) {
 
 }  // namespace
 
-bool GameModel::checkDatabase() {
+bool MasterDataImport::checkDatabase() {
     // A file that cannot be opened at all has had its one line from the check.
-    if (!ZelkDatabase::checkIntegrity(databasePath()) &&
-        !ZelkDatabase::connectionFor(databasePath()))
+    if (!DatabaseConnections::checkIntegrity(databasePath()) &&
+        !DatabaseConnections::connectionFor(databasePath()))
         return false;
     return importMasterData();
 }
 
-bool GameModel::importMasterData() {
-    if (!ZelkDatabase::connectionFor(databasePath())) {
+bool MasterDataImport::importMasterData() {
+    if (!DatabaseConnections::connectionFor(databasePath())) {
         engine::log("GameModel: %s cannot be opened; nothing can be stored",
                     databasePath().c_str());
         return false;
     }
-    ZelkTransaction transaction(kDatabaseFileName);
+    DatabaseTransaction transaction(GameModel::kDatabaseFileName);
     if (transaction.isOpen() && storeStartUpData(transaction) && transaction.commit())
         return true;
     const std::string why = transaction.error().empty() ? "" : " (" + transaction.error() + ")";
@@ -155,18 +157,18 @@ bool GameModel::importMasterData() {
     return false;
 }
 
-engine::Array* GameModel::createArrayFromCsv(const std::string& fileName) {
+engine::Array* MasterDataImport::createArrayFromCsv(const std::string& fileName) {
     return createArrayFromCsvText(engine::FileUtils::instance().getStringFromFile(fileName));
 }
 
-engine::Array* GameModel::createArrayFromCsvText(const std::string& text) {
+engine::Array* MasterDataImport::createArrayFromCsvText(const std::string& text) {
     engine::Array* lines = engine::Array::create();
     for (engine::Ref* line : *split(text, '\n'))
         lines->addObject(split(static_cast<engine::String*>(line)->getString(), ','));
     return lines;
 }
 
-engine::Array* GameModel::split(const std::string& text, char separator) {
+engine::Array* MasterDataImport::split(const std::string& text, char separator) {
     engine::Array* pieces = engine::Array::create();
     size_t start = 0;
     for (size_t found = text.find(separator); found != std::string::npos;
