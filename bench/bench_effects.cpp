@@ -1,7 +1,8 @@
 // Every all-enemies spell of the battle played whole on three monsters, each frame (actions
 // stepped and the 640 x 1136 picture drawn by the headless software renderer) timed; the
-// frames with no spell of the same run are the yardstick. With --effect-shots=DIR it first
-// saves pictures of a few spells at their busiest moments to DIR.
+// frames with no spell of the same run are the yardstick. worst_ms is the slowest frame seen;
+// worst_frame_fastest_ms the dearest frame of the spell, each frame taken at its fastest cast. With
+// --effect-shots=DIR it first saves pictures of a few spells at their busiest moments to DIR.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -166,18 +167,32 @@ void BM_WholeSpellOnThreeEnemies(benchmark::State& state) {
     FrameTimes idle;
     FrameTimes spell;
     FrameTimes spellCpu;
+    // Frame i of every cast at its fastest: the same frame draws the same picture each time, so
+    // this is its cost without the moments a loaded machine took the core away.
+    std::vector<double> fastestByFrame;
     for (auto _ : state) {
         for (int i = 0; i < kIdleFramesPerCast; ++i)
             idle.ms.push_back(timeOneFrame(field));
+        const size_t castBegin = spell.ms.size();
         spell.ms.push_back(timeOneFrame(field, &spellCpu, kind));
         while (spellPlaying(field.app()))
             spell.ms.push_back(timeOneFrame(field, &spellCpu));
+        for (size_t frame = 0; castBegin + frame < spell.ms.size(); ++frame) {
+            const double ms = spell.ms[castBegin + frame];
+            if (frame < fastestByFrame.size())
+                fastestByFrame[frame] = std::min(fastestByFrame[frame], ms);
+            else
+                fastestByFrame.push_back(ms);
+        }
     }
     const double idleMean = idle.mean();
     state.counters["frames"] = static_cast<double>(spell.ms.size()) / state.iterations();
     state.counters["mean_ms"] = spell.mean();
     state.counters["p95_ms"] = spell.percentile(0.95);
     state.counters["worst_ms"] = spell.worst();
+    state.counters["worst_frame_fastest_ms"] =
+        fastestByFrame.empty() ? 0
+                               : *std::max_element(fastestByFrame.begin(), fastestByFrame.end());
     state.counters["idle_ms"] = idleMean;
     state.counters["first_cast_ms"] = firstCast;
     state.counters["mean_x_idle"] = idleMean > 0 ? spell.mean() / idleMean : 0;

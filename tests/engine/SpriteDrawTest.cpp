@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -89,8 +90,9 @@ TEST_F(SpriteDraw, SpriteFromFileLandsOnItsPixels) {
     EXPECT_TRUE(near(at(120, 200), kBlack));
 }
 
-// Deferred, a picture has its size at once and its pixels at its first drawing; one whose
-// pixels are broken behind a valid header draws nothing and says so once.
+// Deferred, a picture has its size at once and its pixels at its first drawing, read from its
+// file then; one whose pixels are broken behind a valid header, or whose file is gone by then,
+// draws nothing and says so once.
 TEST_F(SpriteDraw, DeferredPicturesDecodeWhenFirstDrawn) {
     std::vector<uint8_t> broken;
     {
@@ -104,13 +106,17 @@ TEST_F(SpriteDraw, DeferredPicturesDecodeWhenFirstDrawn) {
         out.write(reinterpret_cast<const char*>(broken.data()),
                   static_cast<std::streamsize>(broken.size()));
     }
+    std::filesystem::copy_file(file("Quadrants.png"), file("Gone.png"));
     startBackend();
     Texture2D::setDecodingDeferred(true);
     Sprite* sprite = Sprite::create("Quadrants.png");
     Sprite* brokenSprite = Sprite::create("Broken.png");
+    Sprite* goneSprite = Sprite::create("Gone.png");
     Texture2D::setDecodingDeferred(false);
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(brokenSprite, nullptr);
+    ASSERT_NE(goneSprite, nullptr);
+    std::filesystem::remove(file("Gone.png"));
     EXPECT_TRUE(sprite->getTexture()->isDecodePending());
     EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
     EXPECT_EQ(brokenSprite->getContentSize(), Size(20, 10));
@@ -120,12 +126,16 @@ TEST_F(SpriteDraw, DeferredPicturesDecodeWhenFirstDrawn) {
     brokenSprite->setPosition(200, 200);
     scene()->addChild(sprite);
     scene()->addChild(brokenSprite);
+    goneSprite->setPosition(100, 300);
+    scene()->addChild(goneSprite);
     drawFrame();
     EXPECT_FALSE(sprite->getTexture()->isDecodePending());
     EXPECT_TRUE(sameColours(quadrantsAt(100, 200), {kRed, kGreen, kBlue, kWhite}));
     EXPECT_TRUE(near(at(200, 200), kBlack));
+    EXPECT_TRUE(near(at(100, 300), kBlack));
     drawFrame();
     EXPECT_EQ(logLinesWith("cannot decode picture Broken.png"), 1);
+    EXPECT_EQ(logLinesWith("cannot read picture Gone.png"), 1);
 }
 
 TEST_F(SpriteDraw, FlipMirrorsThePicture) {

@@ -1,11 +1,53 @@
 #include "HttpTransfer.h"
 
+// The type-checking wrappers are macros of the functions' own names, which would also rewrite
+// the calls through the table below.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
+
+#include "platform/LoadedLibrary.h"
 
 namespace engine {
 namespace {
+
+// libcurl, and the TLS, name and protocol libraries under it, are loaded by the first transfer
+// (see LoadedLibrary).
+#define KAVOSTA_CURL_FUNCTIONS(X) \
+    X(curl_global_init)           \
+    X(curl_easy_init)             \
+    X(curl_easy_cleanup)          \
+    X(curl_easy_setopt)           \
+    X(curl_easy_perform)          \
+    X(curl_easy_getinfo)          \
+    X(curl_easy_strerror)         \
+    X(curl_slist_append)          \
+    X(curl_slist_free_all)
+
+struct Curl {
+    KAVOSTA_CURL_FUNCTIONS(KAVOSTA_LIBRARY_MEMBER)
+    // Why the table is empty, when it is.
+    std::string error;
+};
+
+#define KAVOSTA_RESOLVE_INTO_TABLE(name) KAVOSTA_LIBRARY_RESOLVE(library, loaded, name)
+
+// Loaded once and kept for the process.
+const Curl& curl() {
+    static const Curl api = [] {
+        LoadedLibrary library("libcurl.so.4");
+        Curl loaded;
+        KAVOSTA_CURL_FUNCTIONS(KAVOSTA_RESOLVE_INTO_TABLE)
+        if (library.isComplete())
+            return loaded;
+        Curl missing;
+        missing.error = library.error();
+        return missing;
+    }();
+    return api;
+}
 
 struct Download {
     std::vector<char> body;
@@ -30,21 +72,27 @@ int checkCancel(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) 
 }
 
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curl().curl_easy_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl().curl_slist_free_all(list); }
 };
 
 }  // namespace
 
 void HttpTransfer::initialiseLibrary() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (curl().curl_global_init)
+        curl().curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
 HttpTransfer::Result HttpTransfer::perform(const Input& input, const std::atomic<bool>& cancel) {
     Result result;
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    const Curl& api = curl();
+    if (!api.curl_easy_init) {
+        result.errorText = api.error;
+        return result;
+    }
+    std::unique_ptr<CURL, EasyDeleter> easy(api.curl_easy_init());
     if (!easy) {
         result.errorText = "cannot start a transfer";
         return result;
@@ -58,53 +106,53 @@ HttpTransfer::Result HttpTransfer::perform(const Input& input, const std::atomic
     // An empty "Expect:" stops libcurl from waiting for "100 Continue" before larger bodies.
     curl_slist* rawHeaders = nullptr;
     for (const std::string& header : input.headers)
-        rawHeaders = curl_slist_append(rawHeaders, header.c_str());
-    rawHeaders = curl_slist_append(rawHeaders, "Expect:");
+        rawHeaders = api.curl_slist_append(rawHeaders, header.c_str());
+    rawHeaders = api.curl_slist_append(rawHeaders, "Expect:");
     std::unique_ptr<curl_slist, ListDeleter> headers(rawHeaders);
 
-    curl_easy_setopt(handle, CURLOPT_URL, input.url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.curl_easy_setopt(handle, CURLOPT_URL, input.url.c_str());
+    api.curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    api.curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    api.curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    api.curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!input.caFile.empty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, input.caFile.c_str());
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(input.connectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(input.totalTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(input.maxResponseBytes));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receiveBody);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkCancel);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &download);
+        api.curl_easy_setopt(handle, CURLOPT_CAINFO, input.caFile.c_str());
+    api.curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                         static_cast<long>(input.connectTimeout.count()));
+    api.curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(input.totalTimeout.count()));
+    api.curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(input.maxResponseBytes));
+    api.curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receiveBody);
+    api.curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
+    api.curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    api.curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    api.curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &download);
 
     // POSTFIELDS needs a pointer even for an empty body, or libcurl would read standard input.
     const char* body = input.body.empty() ? "" : input.body.data();
     switch (input.method) {
         case HttpMethod::Get:
-            curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+            api.curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
             break;
         case HttpMethod::Post:
         case HttpMethod::Put:
         case HttpMethod::Delete:
-            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, httpMethodName(input.method));
+            api.curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, httpMethodName(input.method));
             if (input.method != HttpMethod::Delete || !input.body.empty()) {
-                curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(input.body.size()));
-                curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body);
+                api.curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                                     static_cast<curl_off_t>(input.body.size()));
+                api.curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body);
             }
             break;
     }
 
-    CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    CURLcode code = api.curl_easy_perform(handle);
+    api.curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.responseCode);
     // Set once the connection (and TLS) was up and the request about to be written.
     curl_off_t pretransfer = 0;
-    curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+    api.curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
     result.sent = pretransfer > 0 || result.responseCode != 0;
     if (code == CURLE_OK) {
         result.transferred = true;
@@ -118,7 +166,7 @@ HttpTransfer::Result HttpTransfer::perform(const Input& input, const std::atomic
         result.errorText = "cancelled";
     } else {
         result.body = std::move(download.body);
-        result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        result.errorText = errorBuffer[0] ? errorBuffer : api.curl_easy_strerror(code);
     }
     return result;
 }

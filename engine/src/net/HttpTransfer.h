@@ -33,7 +33,8 @@ class HttpTransfer {
         bool sent = false;
     };
 
-    // Initialises libcurl for the process; call once, on the game thread, before any perform.
+    // Loads and initialises libcurl for the process; call once, on the game thread, before any
+    // perform. A libcurl that cannot be loaded fails every transfer, saying so.
     static void initialiseLibrary();
     // Gives up early, as a failed transfer, once `cancel` becomes true.
     static Result perform(const Input& input, const std::atomic<bool>& cancel);

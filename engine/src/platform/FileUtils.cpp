@@ -1,9 +1,10 @@
 #include "engine/platform/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -35,6 +36,23 @@ std::string defaultWritablePath() {
         return withSeparator(std::string(dataHome) + "/kavosta");
     const char* home = std::getenv("HOME");
     return withSeparator(std::string(home && *home ? home : ".") + "/.local/share/kavosta");
+}
+
+// At most `limit` bytes in one read of the size the file has, not a byte at a time: a scripted
+// stage reads every sheet and table it names.
+template <typename Bytes>
+Bytes readFile(const std::string& path, std::size_t limit) {
+    if (path.empty())
+        return {};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (end < 0)
+        return {};
+    Bytes bytes(std::min(static_cast<std::size_t>(end), limit), '\0');
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
 }
 
 }  // namespace
@@ -83,17 +101,17 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
-    if (path.empty())
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>());
+    return readFile<std::vector<uint8_t>>(fullPathForFilename(name),
+                                          std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, std::size_t limit) const {
+    return readFile<std::vector<uint8_t>>(fullPathForFilename(name), limit);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
-    std::vector<uint8_t> data = getDataFromFile(name);
-    return std::string(data.begin(), data.end());
+    return readFile<std::string>(fullPathForFilename(name),
+                                 std::numeric_limits<std::size_t>::max());
 }
 
 const std::string& FileUtils::getWritablePath() {

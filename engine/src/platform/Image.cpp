@@ -1,12 +1,12 @@
 #include "engine/platform/Image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
+#include "SdlLibraries.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
@@ -118,8 +118,9 @@ Image Image::decodeFile(const std::string& name) {
 
 Image Image::decodeData(const void* data, std::size_t size, const std::string& name) {
     bool usable = size > 0 && size <= static_cast<std::size_t>(INT32_MAX);
-    SDL_RWops* rw = usable ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
-    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    const ImageLibrary* images = usable ? imageLibrary() : nullptr;
+    SDL_RWops* rw = images ? SDL_RWFromConstMem(data, static_cast<int>(size)) : nullptr;
+    SDL_Surface* decoded = rw ? images->IMG_Load_RW(rw, 1) : nullptr;
     SDL_Surface* rgba =
         decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(decoded);
@@ -143,12 +144,15 @@ Image Image::decodeData(const void* data, std::size_t size, const std::string& n
 
 bool Image::savePng(const std::string& path, Alpha alpha) const {
     return encodeToFile(*this, path, "PNG", [alpha](SDL_Surface* surface, SDL_RWops* rw) {
+        const ImageLibrary* images = imageLibrary();
+        if (!images)
+            return -1;
         if (alpha == Alpha::Keep)
-            return IMG_SavePNG_RW(surface, rw, 0);
+            return images->IMG_SavePNG_RW(surface, rw, 0);
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
         if (!rgb)
             return -1;
-        int result = IMG_SavePNG_RW(rgb, rw, 0);
+        int result = images->IMG_SavePNG_RW(rgb, rw, 0);
         SDL_FreeSurface(rgb);
         return result;
     });
@@ -157,7 +161,8 @@ bool Image::savePng(const std::string& path, Alpha alpha) const {
 bool Image::saveJpeg(const std::string& path, int quality) const {
     int clamped = std::clamp(quality, 1, 100);
     return encodeToFile(*this, path, "JPEG", [clamped](SDL_Surface* surface, SDL_RWops* rw) {
-        return IMG_SaveJPG_RW(surface, rw, 0, clamped);
+        const ImageLibrary* images = imageLibrary();
+        return images ? images->IMG_SaveJPG_RW(surface, rw, 0, clamped) : -1;
     });
 }
 

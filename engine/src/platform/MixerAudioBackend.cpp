@@ -59,28 +59,31 @@ class QuietStandardError {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
+    const MixerLibrary* mixer = mixerLibrary();
+    if (!mixer)
+        return nullptr;
     QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        Mix_Quit();
+    mixer->Mix_Init(MIX_INIT_MP3);
+    if (mixer->Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        mixer->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kMixingChannels);
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    mixer->Mix_AllocateChannels(kMixingChannels);
+    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(*mixer));
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mixer_.Mix_HaltMusic();
+    mixer_.Mix_HaltChannel(-1);
     for (auto& [path, music] : music_)
-        Mix_FreeMusic(music);
+        mixer_.Mix_FreeMusic(music);
     for (auto& [path, chunk] : effects_)
-        Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        mixer_.Mix_FreeChunk(chunk);
+    mixer_.Mix_CloseAudio();
+    mixer_.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -88,7 +91,7 @@ Mix_Music* MixerAudioBackend::loadMusic(const std::string& path) {
     auto cached = music_.find(path);
     if (cached != music_.end())
         return cached->second;
-    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    Mix_Music* music = mixer_.Mix_LoadMUS(path.c_str());
     if (!music) {
         log("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
@@ -101,7 +104,7 @@ Mix_Chunk* MixerAudioBackend::loadEffect(const std::string& path) {
     auto cached = effects_.find(path);
     if (cached != effects_.end())
         return cached->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = mixer_.Mix_LoadWAV(path.c_str());
     if (!chunk) {
         log("AudioEngine: cannot decode %s: %s", path.c_str(), Mix_GetError());
         return nullptr;
@@ -112,36 +115,36 @@ Mix_Chunk* MixerAudioBackend::loadEffect(const std::string& path) {
 
 void MixerAudioBackend::playMusic(const std::string& path, bool loop) {
     if (Mix_Music* music = loadMusic(path))
-        Mix_PlayMusic(music, loop ? -1 : 1);
+        mixer_.Mix_PlayMusic(music, loop ? -1 : 1);
 }
 
 void MixerAudioBackend::stopMusic() {
-    Mix_HaltMusic();
+    mixer_.Mix_HaltMusic();
 }
 
 void MixerAudioBackend::pauseMusic() {
-    Mix_PauseMusic();
+    mixer_.Mix_PauseMusic();
 }
 
 void MixerAudioBackend::resumeMusic() {
-    Mix_ResumeMusic();
+    mixer_.Mix_ResumeMusic();
 }
 
 bool MixerAudioBackend::isMusicPlaying() const {
-    return Mix_PlayingMusic() && !Mix_PausedMusic();
+    return mixer_.Mix_PlayingMusic() && !mixer_.Mix_PausedMusic();
 }
 
 void MixerAudioBackend::setMusicVolume(float volume) {
-    Mix_VolumeMusic(mixerVolume(volume));
+    mixer_.Mix_VolumeMusic(mixerVolume(volume));
 }
 
 bool MixerAudioBackend::playEffect(const std::string& path) {
     Mix_Chunk* chunk = loadEffect(path);
-    return chunk && Mix_PlayChannel(-1, chunk, 0) >= 0;
+    return chunk && mixer_.Mix_PlayChannel(-1, chunk, 0) >= 0;
 }
 
 void MixerAudioBackend::setEffectsVolume(float volume) {
-    Mix_Volume(-1, mixerVolume(volume));
+    mixer_.Mix_Volume(-1, mixerVolume(volume));
 }
 
 }  // namespace engine

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <map>
 #include <memory>
 #include <string>
 
 #include "AudioBackend.h"
+#include "SdlLibraries.h"
 
 namespace engine {
 
-// Real sound through SDL2_mixer. Decoded music and effects stay cached until the backend goes.
+// Real sound through SDL2_mixer, loaded when the first backend opens. Decoded music and effects
+// stay cached until the backend goes.
 class MixerAudioBackend : public AudioBackend {
   public:
-    // Null, with SDL's error set, when no audio device can be opened.
+    // Null, with SDL's error set, when the mixer cannot be loaded or no audio device opened.
     static std::unique_ptr<MixerAudioBackend> open();
     ~MixerAudioBackend() override;
 
@@ -30,10 +30,11 @@ class MixerAudioBackend : public AudioBackend {
     void setEffectsVolume(float volume) override;
 
   private:
-    MixerAudioBackend() = default;
+    explicit MixerAudioBackend(const MixerLibrary& mixer) : mixer_(mixer) {}
     Mix_Music* loadMusic(const std::string& path);
     Mix_Chunk* loadEffect(const std::string& path);
 
+    const MixerLibrary& mixer_;
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> effects_;
 };

@@ -1,38 +1,36 @@
 #include "engine/render/GlyphFallback.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Utf8.h"
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 namespace {
 
+// For the font calls below font(): a font exists only once the library is loaded.
+const TtfLibrary& ttf() {
+    return *ttfLibrary();
+}
+
 bool provides(TTF_Font* font, char32_t character) {
-#if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
-    return TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
-#else
-    return character <= 0xFFFF && TTF_GlyphIsProvided(font, static_cast<Uint16>(character)) != 0;
-#endif
+    return ttf().TTF_GlyphIsProvided32(font, static_cast<Uint32>(character)) != 0;
 }
 
 int advanceOf(TTF_Font* font, char32_t character) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-#if SDL_TTF_VERSION_ATLEAST(2, 0, 18)
-    TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY, &advance);
-#else
-    TTF_GlyphMetrics(font, static_cast<Uint16>(character), &minX, &maxX, &minY, &maxY, &advance);
-#endif
+    ttf().TTF_GlyphMetrics32(font, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY,
+                             &advance);
     return advance;
 }
 
 SDL_Surface* renderRgba(TTF_Font* font, const std::string& text, Color3B color) {
     SDL_Surface* drawn =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+        ttf().TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (!drawn)
         return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
@@ -82,9 +80,9 @@ void GlyphFallback::configure(const std::string& fontFile, Color3B outlineColor)
 }
 
 void GlyphFallback::closeFonts() {
-    if (TTF_WasInit()) {
+    if (!fonts_.empty() && ttf().TTF_WasInit()) {
         for (auto& entry : fonts_)
-            TTF_CloseFont(entry.second);
+            ttf().TTF_CloseFont(entry.second);
     }
     fonts_.clear();
 }
@@ -94,7 +92,8 @@ TTF_Font* GlyphFallback::font(int pixelSize, int outline) {
         return it->second;
     if (fontFile_.empty() || loadFailed_)
         return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    const TtfLibrary* library = ttfLibrary();
+    if (!library || (!library->TTF_WasInit() && library->TTF_Init() != 0)) {
         log("GlyphFallback: cannot start the font renderer: %s", TTF_GetError());
         loadFailed_ = true;
         return nullptr;
@@ -109,13 +108,13 @@ TTF_Font* GlyphFallback::font(int pixelSize, int outline) {
         }
     }
     SDL_RWops* stream = SDL_RWFromConstMem(fontData_.data(), static_cast<int>(fontData_.size()));
-    TTF_Font* opened = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+    TTF_Font* opened = stream ? library->TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (!opened) {
         log("GlyphFallback: cannot open %s: %s", fontFile_.c_str(), TTF_GetError());
         loadFailed_ = true;
         return nullptr;
     }
-    TTF_SetFontOutline(opened, outline);
+    library->TTF_SetFontOutline(opened, outline);
     fonts_[{pixelSize, outline}] = opened;
     return opened;
 }
@@ -151,7 +150,7 @@ bool GlyphFallback::render(char32_t character, int pixelSize, int outline, int b
     }
     SDL_FreeSurface(picture);
     out.xoffset = -outline;
-    out.yoffset = base - TTF_FontAscent(fill) - outline;
+    out.yoffset = base - ttf().TTF_FontAscent(fill) - outline;
     out.xadvance = advanceOf(fill, character) + outline;
     return true;
 }

@@ -1,14 +1,15 @@
 #include "engine/render/Texture2D.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageHeader.h"
 #include "engine/render/Renderer.h"
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 
@@ -20,10 +21,17 @@ bool decodingDeferred = false;
 // failure is told where it is loaded.
 constexpr int kLargestDeferredSide = 1 << 14;
 
+// Enough of a file for ImageHeader to find a PNG's size, or a JPEG's past a usual preamble; a
+// JPEG whose frame header lies further is read whole.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+
 // The picture in the renderer's pixel format, or null after one log line.
 SDL_Surface* decode(const std::vector<uint8_t>& bytes, const std::string& name) {
+    const ImageLibrary* images = imageLibrary();
     SDL_Surface* decoded =
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        images ? images->IMG_Load_RW(
+                     SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)
+               : nullptr;
     if (!decoded) {
         log("Texture2D: cannot decode picture %s: %s", name.c_str(), IMG_GetError());
         return nullptr;
@@ -54,8 +62,10 @@ Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<
     }
     if (decodingDeferred) {
         auto* texture = new Texture2D();
-        if (texture->initDeferred(renderer, bytes, name))
+        if (texture->initDeferred(renderer, bytes, name)) {
+            texture->pending_ = bytes;
             return finishCreate(texture, true);
+        }
         delete texture;
     }
     SDL_Surface* surface = decode(bytes, name);
@@ -66,6 +76,20 @@ Texture2D* Texture2D::createWithImageData(Renderer* renderer, const std::vector<
     if (!texture)
         log("Texture2D: cannot make a texture of %s: %s", name.c_str(), SDL_GetError());
     return texture;
+}
+
+Texture2D* Texture2D::createWithImageFile(Renderer* renderer, const std::string& path,
+                                          const std::string& name) {
+    if (decodingDeferred) {
+        const std::vector<uint8_t> head = FileUtils::instance().getDataFromFile(path, kHeaderBytes);
+        auto* texture = new Texture2D();
+        if (!head.empty() && texture->initDeferred(renderer, head, name)) {
+            texture->pendingPath_ = path;
+            return finishCreate(texture, true);
+        }
+        delete texture;
+    }
+    return createWithImageData(renderer, FileUtils::instance().getDataFromFile(path), name);
 }
 
 Texture2D* Texture2D::createWithRGBA(Renderer* renderer, const uint8_t* pixels, int width,
@@ -123,32 +147,38 @@ bool Texture2D::initWithSurface(Renderer* renderer, SDL_Surface* surface) {
     return true;
 }
 
-bool Texture2D::initDeferred(Renderer* renderer, const std::vector<uint8_t>& bytes,
+bool Texture2D::initDeferred(Renderer* renderer, const std::vector<uint8_t>& head,
                              const std::string& name) {
-    const std::optional<ImageHeader> header = ImageHeader::read(bytes.data(), bytes.size());
+    const std::optional<ImageHeader> header = ImageHeader::read(head.data(), head.size());
     if (!renderer || !header || header->width > kLargestDeferredSide ||
         header->height > kLargestDeferredSide)
         return false;
     renderer_ = renderer;
     width_ = header->width;
     height_ = header->height;
-    pending_ = bytes;
     pendingName_ = name;
     renderer_->registerTexture(this);
     return true;
 }
 
 SDL_Texture* Texture2D::getSDLTexture() {
-    if (!pending_.empty())
+    if (isDecodePending())
         decodePending();
     return texture_;
 }
 
 void Texture2D::decodePending() {
-    const std::vector<uint8_t> bytes = std::move(pending_);
+    const std::vector<uint8_t> bytes = pendingPath_.empty()
+                                           ? std::move(pending_)
+                                           : FileUtils::instance().getDataFromFile(pendingPath_);
     pending_.clear();
+    pendingPath_.clear();
     if (!renderer_)
         return;
+    if (bytes.empty()) {
+        log("Texture2D: cannot read picture %s", pendingName_.c_str());
+        return;
+    }
     SDL_Surface* surface = decode(bytes, pendingName_);
     if (!surface)
         return;
@@ -193,6 +223,7 @@ void Texture2D::dropPixels() {
     texture_ = nullptr;
     renderer_ = nullptr;
     pending_.clear();
+    pendingPath_.clear();
 }
 
 }  // namespace engine

@@ -26,8 +26,7 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         log("TextureCache: no renderer to load %s", file.c_str());
         return nullptr;
     }
-    Texture2D* texture =
-        Texture2D::createWithImageData(renderer, FileUtils::instance().getDataFromFile(path), file);
+    Texture2D* texture = Texture2D::createWithImageFile(renderer, path, file);
     if (!texture)
         return nullptr;
     texture->retain();

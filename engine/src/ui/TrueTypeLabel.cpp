@@ -1,7 +1,5 @@
 #include "engine/ui/TrueTypeLabel.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/FontLocator.h"
+#include "platform/SdlLibraries.h"
 
 namespace engine {
 
@@ -21,21 +20,22 @@ TrueTypeLabel* TrueTypeLabel::create(const std::string& text, const std::string&
 
 TrueTypeLabel::~TrueTypeLabel() {
     if (font_)
-        TTF_CloseFont(font_);
+        ttfLibrary()->TTF_CloseFont(font_);
 }
 
 bool TrueTypeLabel::initWithString(const std::string& text, const std::string& fontName,
                                    float fontSize) {
     if (!Sprite::init())
         return false;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    const TtfLibrary* ttf = ttfLibrary();
+    if (!ttf || (!ttf->TTF_WasInit() && ttf->TTF_Init() != 0)) {
         log("TrueTypeLabel: cannot start the font renderer: %s", TTF_GetError());
         return false;
     }
     const std::string path = FontLocator::instance().pathForFont(fontName);
     const float scale = Director::instance().getContentScaleFactor();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
-    font_ = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+    font_ = path.empty() ? nullptr : ttf->TTF_OpenFont(path.c_str(), pixelSize);
     if (!font_) {
         log("TrueTypeLabel: cannot open the font %s (%s)", fontName.c_str(),
             path.empty() ? "no file" : path.c_str());
@@ -63,7 +63,8 @@ void TrueTypeLabel::setWrapWidth(float width) {
 }
 
 float TrueTypeLabel::getLineHeight() const {
-    return static_cast<float>(TTF_FontHeight(font_)) / Director::instance().getContentScaleFactor();
+    return static_cast<float>(ttfLibrary()->TTF_FontHeight(font_)) /
+           Director::instance().getContentScaleFactor();
 }
 
 void TrueTypeLabel::render() {
@@ -76,9 +77,9 @@ void TrueTypeLabel::render() {
     }
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =
-        wrapWidth_ > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, text_.c_str(), white,
-                                                        static_cast<Uint32>(wrapWidth_ * scale))
-                       : TTF_RenderUTF8_Blended(font_, text_.c_str(), white);
+        wrapWidth_ > 0 ? ttfLibrary()->TTF_RenderUTF8_Blended_Wrapped(
+                             font_, text_.c_str(), white, static_cast<Uint32>(wrapWidth_ * scale))
+                       : ttfLibrary()->TTF_RenderUTF8_Blended(font_, text_.c_str(), white);
     if (!surface) {
         log("TrueTypeLabel: cannot render \"%s\": %s", text_.c_str(), TTF_GetError());
         setTexture(nullptr);

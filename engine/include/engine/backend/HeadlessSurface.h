@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class HeadlessSurface {
     int width_;
     int height_;
     bool videoStarted_ = false;
+    // The surface's pixels, zeroed by the system page by page as they are first written: a run
+    // that draws nothing never touches them.
+    std::unique_ptr<void, void (*)(void*)> pixels_{nullptr, std::free};
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class FileUtils {
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // The whole file; empty when it is missing or unreadable.
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // At most the first `limit` bytes of the file; empty when it is missing or unreadable.
+    std::vector<uint8_t> getDataFromFile(const std::string& name, std::size_t limit) const;
     std::string getStringFromFile(const std::string& name) const;
 
     // Always ends in a separator and exists (created on first use).

@@ -21,10 +21,14 @@ class Texture2D : public Ref {
     // Decodes a PNG or JPEG file's bytes; `name` is only for the log line on failure.
     static Texture2D* createWithImageData(Renderer* renderer, const std::vector<uint8_t>& bytes,
                                           const std::string& name);
-    // While on, a PNG made by createWithImageData takes its size from its header and is
-    // decoded when it is first drawn; runs that draw nothing (the runner's --no-draw, the
-    // balance simulator) then never decode. A PNG whose pixels turn out undecodable then
-    // draws nothing, with the usual log line. Off by default.
+    // The PNG or JPEG file at `path` (a full path), as createWithImageData; while decoding is
+    // deferred only its header is read now and the rest when it is first drawn.
+    static Texture2D* createWithImageFile(Renderer* renderer, const std::string& path,
+                                          const std::string& name);
+    // While on, a PNG made by createWithImageData or createWithImageFile takes its size from
+    // its header and is decoded when it is first drawn; runs that draw nothing (the runner's
+    // --no-draw, the balance simulator) then never decode. A PNG whose pixels turn out
+    // undecodable then draws nothing, with the usual log line. Off by default.
     static void setDecodingDeferred(bool deferred);
     static bool isDecodingDeferred();
     // Rows of straight-alpha RGBA, top row first.
@@ -46,7 +50,7 @@ class Texture2D : public Ref {
     // deferred picture first.
     SDL_Texture* getSDLTexture();
     // Whether its pixels are still to be decoded (see setDecodingDeferred).
-    bool isDecodePending() const { return !pending_.empty(); }
+    bool isDecodePending() const { return !pending_.empty() || !pendingPath_.empty(); }
     Renderer* getRenderer() const { return renderer_; }
     bool isRenderTarget() const { return renderTarget_; }
 
@@ -56,7 +60,7 @@ class Texture2D : public Ref {
   private:
     Texture2D() = default;
     bool initWithSurface(Renderer* renderer, SDL_Surface* surface);
-    bool initDeferred(Renderer* renderer, const std::vector<uint8_t>& bytes,
+    bool initDeferred(Renderer* renderer, const std::vector<uint8_t>& head,
                       const std::string& name);
     void decodePending();
     bool initRenderTarget(Renderer* renderer, int width, int height);
@@ -67,7 +71,9 @@ class Texture2D : public Ref {
     int width_ = 0;
     int height_ = 0;
     bool renderTarget_ = false;
+    // A deferred picture's bytes, or the file to read them from.
     std::vector<uint8_t> pending_;
+    std::string pendingPath_;
     std::string pendingName_;
 };
 

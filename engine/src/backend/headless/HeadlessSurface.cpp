@@ -21,7 +21,15 @@ HeadlessSurface::HeadlessSurface(int width, int height, Size designSize)
         return;
     }
     videoStarted_ = true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Renderer::pixelFormat());
+    if (width > 0 && height > 0)
+        pixels_.reset(
+            std::calloc(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                        sizeof(std::uint32_t)));
+    if (!pixels_)
+        SDL_SetError("no room for a %d x %d picture", width, height);
+    else
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), width, height, 32, width * 4,
+                                                      Renderer::pixelFormat());
     if (surface_)
         sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdlRenderer_) {
