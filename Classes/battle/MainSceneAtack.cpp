@@ -15,6 +15,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/ExactType.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"
@@ -33,10 +34,6 @@ constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectS
                                            kComboEffectSingleIce};
 constexpr kComboEffects kAllEffect[] = {kComboEffectFireBurst, kComboEffectTornado,
                                         kComboEffectIcesBrokenFrozen};
-
-bool isEnemy(const engine::Node* node) {
-    return typeid(*node) == typeid(Enemy);
-}
 
 }  // namespace
 
@@ -84,7 +81,7 @@ void MainScene::playerAtack() {
         const int version = BattleRules::abilityOf(kind);
         const std::vector<engine::Node*> children = getChildren();
         for (engine::Node* child : children) {
-            if (typeid(*child) == typeid(Character) &&
+            if (isExactly<Character>(child) &&
                 static_cast<Character*>(child)->getVersion() == version)
                 static_cast<Character*>(child)->atack();
         }
@@ -180,7 +177,7 @@ void MainScene::allEnemyEffectIn(int64_t damage, kComboEffects kind) {
     bool callBackGiven = false;
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (!isEnemy(child) || static_cast<Enemy*>(child)->getIsDead())
+        if (!isExactly<Enemy>(child) || static_cast<Enemy*>(child)->getIsDead())
             continue;
         auto* enemy = static_cast<Enemy*>(child);
         enemy->setDamage(damage);
@@ -208,7 +205,7 @@ void MainScene::allEnemyEffectIn(int64_t damage, kComboEffects kind) {
 void MainScene::allEnemyReciveAtack() {
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (isEnemy(child))
+        if (isExactly<Enemy>(child))
             static_cast<Enemy*>(child)->receiveDamage();
     }
     later(kNextKindDelay, &MainScene::playerAtack);
