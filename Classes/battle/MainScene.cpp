@@ -411,7 +411,7 @@ const char* MainScene::lastWaveMusic() const {
     return stageNum_ == kLastStage ? "BGM_Boss_1.mp3" : "BGM_Boss_0.mp3";
 }
 
-void MainScene::later(float delay, void (MainScene::*step)()) {
+void MainScene::callAfter(float delay, void (MainScene::*step)()) {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create(this, step)));
 }
