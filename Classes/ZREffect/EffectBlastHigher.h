@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectBlastHigher : public BaseEffect {
-  public:
-    static EffectBlastHigher* create();
+class EffectBlastHigher : public CreatedEffect<EffectBlastHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectBlastHigher();
+    EffectBlastHigher() : CreatedEffect("Blast_2", 10, 0.05f) {}
 };

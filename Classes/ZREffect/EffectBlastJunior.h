@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectBlastJunior : public BaseEffect {
-  public:
-    static EffectBlastJunior* create();
+class EffectBlastJunior : public CreatedEffect<EffectBlastJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectBlastJunior();
+    EffectBlastJunior() : CreatedEffect("Blast_0", 8, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectBlastMedium : public BaseEffect {
-  public:
-    static EffectBlastMedium* create();
+class EffectBlastMedium : public CreatedEffect<EffectBlastMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectBlastMedium();
+    EffectBlastMedium() : CreatedEffect("Blast_1", 7, 0.05f) {}
 };

@@ -3,11 +3,6 @@
 #include "ZREffect/EffectBlastMedium.h"
 #include "ZREffect/EffectFireMedium.h"
 
-EffectCrossFire* EffectCrossFire::create() {
-    auto* effect = new EffectCrossFire();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectCrossFire::sheets() const {
     return {"Fire_1", "Blast_1"};
 }

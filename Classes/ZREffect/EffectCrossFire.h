@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectCrossFire : public BaseEffectManager {
+class EffectCrossFire : public CreatedEffect<EffectCrossFire, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectCrossFire* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

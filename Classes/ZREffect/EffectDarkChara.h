@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkChara : public BaseEffect {
-  public:
-    static EffectDarkChara* create();
+class EffectDarkChara : public CreatedEffect<EffectDarkChara, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkChara();
+    EffectDarkChara() : CreatedEffect("DarkChara", 4, 0.1f, engine::BlendFunc::premultiplied()) {}
 };

@@ -3,11 +3,6 @@
 #include "ZREffect/EffectDarkHigher.h"
 #include "ZREffect/EffectPurpleLight.h"
 
-EffectDarkEye* EffectDarkEye::create() {
-    auto* effect = new EffectDarkEye();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectDarkEye::sheets() const {
     return {"PurpleLight", "Dark_2"};
 }

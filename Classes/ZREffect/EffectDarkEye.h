@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkEye : public BaseEffectManager {
+class EffectDarkEye : public CreatedEffect<EffectDarkEye, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectDarkEye* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkHigher : public BaseEffect {
-  public:
-    static EffectDarkHigher* create();
+class EffectDarkHigher : public CreatedEffect<EffectDarkHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkHigher();
+    EffectDarkHigher() : CreatedEffect("Dark_2", 10, 0.05f) {}
 };

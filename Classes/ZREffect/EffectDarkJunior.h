@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkJunior : public BaseEffect {
-  public:
-    static EffectDarkJunior* create();
+class EffectDarkJunior : public CreatedEffect<EffectDarkJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkJunior();
+    EffectDarkJunior() : CreatedEffect("Dark_0", 10, 0.05f) {}
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkMagicCircle : public BaseEffect {
-  public:
-    static EffectDarkMagicCircle* create();
+class EffectDarkMagicCircle : public CreatedEffect<EffectDarkMagicCircle, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkMagicCircle();
+    EffectDarkMagicCircle()
+        : CreatedEffect("darkMagicCircle", 11, 0.05f, engine::BlendFunc::premultiplied()) {}
 };

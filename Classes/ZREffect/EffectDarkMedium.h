@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkMedium : public BaseEffect {
-  public:
-    static EffectDarkMedium* create();
+class EffectDarkMedium : public CreatedEffect<EffectDarkMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkMedium();
+    EffectDarkMedium() : CreatedEffect("Dark_1", 8, 0.05f) {}
 };

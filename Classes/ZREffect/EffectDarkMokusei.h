@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkMokusei : public BaseEffect {
-  public:
-    static EffectDarkMokusei* create();
+class EffectDarkMokusei : public CreatedEffect<EffectDarkMokusei, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkMokusei();
+    EffectDarkMokusei()
+        : CreatedEffect("darkmokusei", 7, 0.05f, engine::BlendFunc::premultiplied()) {}
 };

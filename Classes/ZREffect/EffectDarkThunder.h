@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkThunder : public BaseEffect {
-  public:
-    static EffectDarkThunder* create();
+class EffectDarkThunder : public CreatedEffect<EffectDarkThunder, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectDarkThunder();
+    EffectDarkThunder()
+        : CreatedEffect("darkthunder", 8, 0.07f, engine::BlendFunc::premultiplied()) {}
 };

@@ -4,11 +4,6 @@
 #include "ZREffect/EffectDarkMokusei.h"
 #include "ZREffect/EffectDarkThunder.h"
 
-EffectDarkThunderMagic* EffectDarkThunderMagic::create() {
-    auto* effect = new EffectDarkThunderMagic();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectDarkThunderMagic::sheets() const {
     return {"darkMagicCircle", "darkthunder", "darkmokusei"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkThunderMagic : public BaseEffectManager {
+class EffectDarkThunderMagic : public CreatedEffect<EffectDarkThunderMagic, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectDarkThunderMagic* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -3,11 +3,6 @@
 #include "ZREffect/EffectDarkChara.h"
 #include "ZREffect/EffectDarkThunder.h"
 
-EffectDarkThunders* EffectDarkThunders::create() {
-    auto* effect = new EffectDarkThunders();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectDarkThunders::sheets() const {
     return {"DarkChara", "darkthunder"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectDarkThunders : public BaseEffectManager {
+class EffectDarkThunders : public CreatedEffect<EffectDarkThunders, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectDarkThunders* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectFenix : public BaseEffect {
-  public:
-    static EffectFenix* create();
+class EffectFenix : public CreatedEffect<EffectFenix, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectFenix();
+    EffectFenix() : CreatedEffect("fenix", 17, 0.05f) {}
 };

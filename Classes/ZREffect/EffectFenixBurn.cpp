@@ -6,11 +6,6 @@
 #include "engine/action/CallFuncN.h"
 #include "engine/render/SpriteBatchNode.h"
 
-EffectFenixBurn* EffectFenixBurn::create() {
-    auto* effect = new EffectFenixBurn();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectFenixBurn::sheets() const {
     return {"fenix", "SlashFire", "Lightning_1"};
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
 
-class EffectFenixBurn : public BaseEffectManager {
-  public:
-    static EffectFenixBurn* create();
+class EffectFenixBurn : public CreatedEffect<EffectFenixBurn, BaseEffectManager> {
+    friend CreatedEffect;
 
+  public:
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -5,11 +5,6 @@
 #include "ZREffect/EffectBlastMedium.h"
 #include "engine/render/SpriteBatchNode.h"
 
-EffectFireBurst* EffectFireBurst::create() {
-    auto* effect = new EffectFireBurst();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectFireBurst::sheets() const {
     return {"Blast_0", "Blast_1", "Blast_2"};
 }

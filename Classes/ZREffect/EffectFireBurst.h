@@ -1,15 +1,16 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
 
-class EffectFireBurst : public BaseEffectManager {
-  public:
-    static EffectFireBurst* create();
+class EffectFireBurst : public CreatedEffect<EffectFireBurst, BaseEffectManager> {
+    friend CreatedEffect;
 
+  public:
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

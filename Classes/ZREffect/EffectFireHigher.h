@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectFireHigher : public BaseEffect {
-  public:
-    static EffectFireHigher* create();
+class EffectFireHigher : public CreatedEffect<EffectFireHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectFireHigher();
+    EffectFireHigher() : CreatedEffect("Fire_2", 8, 0.05f) {}
 };

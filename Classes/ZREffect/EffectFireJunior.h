@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectFireJunior : public BaseEffect {
-  public:
-    static EffectFireJunior* create();
+class EffectFireJunior : public CreatedEffect<EffectFireJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectFireJunior();
+    EffectFireJunior() : CreatedEffect("Fire_0", 10, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectFireMedium : public BaseEffect {
-  public:
-    static EffectFireMedium* create();
+class EffectFireMedium : public CreatedEffect<EffectFireMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectFireMedium();
+    EffectFireMedium() : CreatedEffect("Fire_1", 10, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIce : public BaseEffect {
-  public:
-    static EffectIce* create();
+class EffectIce : public CreatedEffect<EffectIce, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectIce();
+    EffectIce() : CreatedEffect("ice", 30, 0.05f) {}
 };

@@ -3,11 +3,6 @@
 #include "ZREffect/EffectIce.h"
 #include "engine/action/MoveTo.h"
 
-EffectIceBreak* EffectIceBreak::create() {
-    auto* effect = new EffectIceBreak();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectIceBreak::sheets() const {
     return {"ice"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIceBreak : public BaseEffectManager {
+class EffectIceBreak : public CreatedEffect<EffectIceBreak, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectIceBreak* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

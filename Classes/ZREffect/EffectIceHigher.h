@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIceHigher : public BaseEffect {
-  public:
-    static EffectIceHigher* create();
+class EffectIceHigher : public CreatedEffect<EffectIceHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectIceHigher();
+    EffectIceHigher() : CreatedEffect("Ice_2", 8, 0.075f) {}
 };

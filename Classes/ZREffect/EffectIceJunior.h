@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIceJunior : public BaseEffect {
-  public:
-    static EffectIceJunior* create();
+class EffectIceJunior : public CreatedEffect<EffectIceJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectIceJunior();
+    EffectIceJunior() : CreatedEffect("Ice_0", 8, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIceMedium : public BaseEffect {
-  public:
-    static EffectIceMedium* create();
+class EffectIceMedium : public CreatedEffect<EffectIceMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectIceMedium();
+    EffectIceMedium() : CreatedEffect("Ice_1", 8, 0.05f) {}
 };

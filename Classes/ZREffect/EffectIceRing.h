@@ -1,13 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-// The big ice burst turned five times about its centre, drawn once: its sheet holds the turned
-// copies already added up, so the ring costs one upright copy instead of five turned ones.
-class EffectIceRing : public BaseEffect {
-  public:
-    static EffectIceRing* create();
+class EffectIceRing : public CreatedEffect<EffectIceRing, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectIceRing();
+    EffectIceRing() : CreatedEffect("IceRing", 8, 0.075f) {}
 };

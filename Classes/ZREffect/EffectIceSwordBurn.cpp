@@ -3,11 +3,6 @@
 #include "ZREffect/EffectBlastHigher.h"
 #include "ZREffect/EffectIceMedium.h"
 
-EffectIceSwordBurn* EffectIceSwordBurn::create() {
-    auto* effect = new EffectIceSwordBurn();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectIceSwordBurn::sheets() const {
     return {"Ice_1", "Blast_2"};
 }

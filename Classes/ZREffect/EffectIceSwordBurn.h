@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIceSwordBurn : public BaseEffectManager {
+class EffectIceSwordBurn : public CreatedEffect<EffectIceSwordBurn, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectIceSwordBurn* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

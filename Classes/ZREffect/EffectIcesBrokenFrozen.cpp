@@ -4,11 +4,6 @@
 #include "ZREffect/EffectIceBreak.h"
 #include "ZREffect/EffectIceRing.h"
 
-EffectIcesBrokenFrozen* EffectIcesBrokenFrozen::create() {
-    auto* effect = new EffectIcesBrokenFrozen();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectIcesBrokenFrozen::sheets() const {
     return {"ice", "IceRing"};
 }

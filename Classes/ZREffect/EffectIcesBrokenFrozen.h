@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectIcesBrokenFrozen : public BaseEffectManager {
+class EffectIcesBrokenFrozen : public CreatedEffect<EffectIcesBrokenFrozen, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectIcesBrokenFrozen* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

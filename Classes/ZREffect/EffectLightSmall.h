@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectLightSmall : public BaseEffect {
-  public:
-    static EffectLightSmall* create();
+class EffectLightSmall : public CreatedEffect<EffectLightSmall, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectLightSmall();
+    EffectLightSmall() : CreatedEffect("lightSmall", 10, 0.085f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectLightningHigher : public BaseEffect {
-  public:
-    static EffectLightningHigher* create();
+class EffectLightningHigher : public CreatedEffect<EffectLightningHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectLightningHigher();
+    EffectLightningHigher() : CreatedEffect("Lightning_2", 15, 0.05f) {}
 };

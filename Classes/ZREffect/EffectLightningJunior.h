@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectLightningJunior : public BaseEffect {
-  public:
-    static EffectLightningJunior* create();
+class EffectLightningJunior : public CreatedEffect<EffectLightningJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectLightningJunior();
+    EffectLightningJunior() : CreatedEffect("Lightning_0", 8, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectLightningMedium : public BaseEffect {
-  public:
-    static EffectLightningMedium* create();
+class EffectLightningMedium : public CreatedEffect<EffectLightningMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectLightningMedium();
+    EffectLightningMedium() : CreatedEffect("Lightning_1", 7, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectMagicCircle : public BaseEffect {
-  public:
-    static EffectMagicCircle* create();
+class EffectMagicCircle : public CreatedEffect<EffectMagicCircle, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectMagicCircle();
+    EffectMagicCircle() : CreatedEffect("magicCircle", 11, 0.05f) {}
 };

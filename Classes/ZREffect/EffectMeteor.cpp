@@ -4,11 +4,6 @@
 #include "ZREffect/EffectSlashFire.h"
 #include "engine/action/CallFuncN.h"
 
-EffectMeteor* EffectMeteor::create() {
-    auto* effect = new EffectMeteor();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectMeteor::sheets() const {
     return {"SlashFire", "Lightning_1"};
 }

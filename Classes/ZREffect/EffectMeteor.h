@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectMeteor : public BaseEffectManager {
+class EffectMeteor : public CreatedEffect<EffectMeteor, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectMeteor* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -6,11 +6,6 @@
 #include "ZREffect/EffectMeteor.h"
 #include "ZREffect/EffectSlashFire.h"
 
-EffectMeteorsCircle* EffectMeteorsCircle::create() {
-    auto* effect = new EffectMeteorsCircle();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectMeteorsCircle::sheets() const {
     return {"SlashFire", "Lightning_1"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectMeteorsCircle : public BaseEffectManager {
+class EffectMeteorsCircle : public CreatedEffect<EffectMeteorsCircle, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectMeteorsCircle* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectMokusei : public BaseEffect {
-  public:
-    static EffectMokusei* create();
+class EffectMokusei : public CreatedEffect<EffectMokusei, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectMokusei();
+    EffectMokusei() : CreatedEffect("mokusei", 7, 0.07f) {}
 };

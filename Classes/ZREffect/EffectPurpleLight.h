@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectPurpleLight : public BaseEffect {
-  public:
-    static EffectPurpleLight* create();
+class EffectPurpleLight : public CreatedEffect<EffectPurpleLight, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectPurpleLight();
+    EffectPurpleLight() : CreatedEffect("PurpleLight", 7, 0.08f) {}
 };

@@ -2,11 +2,6 @@
 
 #include "ZREffect/EffectFireJunior.h"
 
-EffectSingleFire* EffectSingleFire::create() {
-    auto* effect = new EffectSingleFire();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSingleFire::sheets() const {
     return {"Fire_0"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSingleFire : public BaseEffectManager {
+class EffectSingleFire : public CreatedEffect<EffectSingleFire, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSingleFire* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

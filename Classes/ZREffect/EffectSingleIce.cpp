@@ -2,11 +2,6 @@
 
 #include "ZREffect/EffectIceHigher.h"
 
-EffectSingleIce* EffectSingleIce::create() {
-    auto* effect = new EffectSingleIce();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSingleIce::sheets() const {
     return {"Ice_2"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSingleIce : public BaseEffectManager {
+class EffectSingleIce : public CreatedEffect<EffectSingleIce, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSingleIce* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

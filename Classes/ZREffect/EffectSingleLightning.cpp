@@ -2,11 +2,6 @@
 
 #include "ZREffect/EffectLightningJunior.h"
 
-EffectSingleLightning* EffectSingleLightning::create() {
-    auto* effect = new EffectSingleLightning();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSingleLightning::sheets() const {
     return {"Lightning_0"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSingleLightning : public BaseEffectManager {
+class EffectSingleLightning : public CreatedEffect<EffectSingleLightning, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSingleLightning* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

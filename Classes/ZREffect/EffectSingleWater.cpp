@@ -2,11 +2,6 @@
 
 #include "ZREffect/EffectWaterJunior.h"
 
-EffectSingleWater* EffectSingleWater::create() {
-    auto* effect = new EffectSingleWater();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSingleWater::sheets() const {
     return {"Water_0"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSingleWater : public BaseEffectManager {
+class EffectSingleWater : public CreatedEffect<EffectSingleWater, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSingleWater* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

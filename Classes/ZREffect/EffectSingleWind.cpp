@@ -2,11 +2,6 @@
 
 #include "ZREffect/EffectWindMedium.h"
 
-EffectSingleWind* EffectSingleWind::create() {
-    auto* effect = new EffectSingleWind();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSingleWind::sheets() const {
     return {"Wind_1"};
 }

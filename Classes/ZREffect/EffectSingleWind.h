@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSingleWind : public BaseEffectManager {
+class EffectSingleWind : public CreatedEffect<EffectSingleWind, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSingleWind* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

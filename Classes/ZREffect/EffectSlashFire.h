@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSlashFire : public BaseEffect {
-  public:
-    static EffectSlashFire* create();
+class EffectSlashFire : public CreatedEffect<EffectSlashFire, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectSlashFire();
+    EffectSlashFire() : CreatedEffect("SlashFire", 27, 0.05f) {}
 };

@@ -5,11 +5,6 @@
 #include "engine/action/MoveTo.h"
 #include "engine/render/SpriteBatchNode.h"
 
-EffectSowardBurst* EffectSowardBurst::create() {
-    auto* effect = new EffectSowardBurst();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSowardBurst::sheets() const {
     return {"sword", "Water_2"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSowardBurst : public BaseEffectManager {
+class EffectSowardBurst : public CreatedEffect<EffectSowardBurst, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectSowardBurst* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectSowrd : public BaseEffect {
-  public:
-    static EffectSowrd* create();
+class EffectSowrd : public CreatedEffect<EffectSowrd, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectSowrd();
+    EffectSowrd() : CreatedEffect("sword", 9, 0.05f) {}
 };

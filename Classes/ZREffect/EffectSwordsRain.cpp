@@ -5,11 +5,6 @@
 #include "engine/action/MoveTo.h"
 #include "engine/render/SpriteBatchNode.h"
 
-EffectSwordsRain* EffectSwordsRain::create() {
-    auto* effect = new EffectSwordsRain();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectSwordsRain::sheets() const {
     return {"sword", "Water_2"};
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
 
-class EffectSwordsRain : public BaseEffectManager {
-  public:
-    static EffectSwordsRain* create();
+class EffectSwordsRain : public CreatedEffect<EffectSwordsRain, BaseEffectManager> {
+    friend CreatedEffect;
 
+  public:
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectThunder : public BaseEffect {
-  public:
-    static EffectThunder* create();
+class EffectThunder : public CreatedEffect<EffectThunder, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectThunder();
+    EffectThunder() : CreatedEffect("thunder", 8, 0.07f) {}
 };

@@ -4,11 +4,6 @@
 #include "ZREffect/EffectMokusei.h"
 #include "ZREffect/EffectThunder.h"
 
-EffectThunderMagic* EffectThunderMagic::create() {
-    auto* effect = new EffectThunderMagic();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectThunderMagic::sheets() const {
     return {"magicCircle", "thunder", "mokusei"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectThunderMagic : public BaseEffectManager {
+class EffectThunderMagic : public CreatedEffect<EffectThunderMagic, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectThunderMagic* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

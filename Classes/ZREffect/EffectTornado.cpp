@@ -3,11 +3,6 @@
 #include "ZREffect/EffectWindJunior.h"
 #include "ZREffect/EffectWindMedium.h"
 
-EffectTornado* EffectTornado::create() {
-    auto* effect = new EffectTornado();
-    return engine::finishCreate(effect, effect->init());
-}
-
 std::vector<std::string> EffectTornado::sheets() const {
     return {"Wind_0", "Wind_1"};
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ZREffect/BaseEffectManager.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectTornado : public BaseEffectManager {
+class EffectTornado : public CreatedEffect<EffectTornado, BaseEffectManager> {
+    friend CreatedEffect;
+
   public:
-    static EffectTornado* create();
-
     engine::FiniteTimeAction* effectDefinition() override;
     std::vector<std::string> sheets() const override;
 

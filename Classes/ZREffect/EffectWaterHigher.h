@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWaterHigher : public BaseEffect {
-  public:
-    static EffectWaterHigher* create();
+class EffectWaterHigher : public CreatedEffect<EffectWaterHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWaterHigher();
+    EffectWaterHigher() : CreatedEffect("Water_2", 7, 0.05f) {}
 };

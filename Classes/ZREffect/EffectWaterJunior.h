@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWaterJunior : public BaseEffect {
-  public:
-    static EffectWaterJunior* create();
+class EffectWaterJunior : public CreatedEffect<EffectWaterJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWaterJunior();
+    EffectWaterJunior() : CreatedEffect("Water_0", 8, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWaterMedium : public BaseEffect {
-  public:
-    static EffectWaterMedium* create();
+class EffectWaterMedium : public CreatedEffect<EffectWaterMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWaterMedium();
+    EffectWaterMedium() : CreatedEffect("Water_1", 15, 0.05f) {}
 };

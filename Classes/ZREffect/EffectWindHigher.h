@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWindHigher : public BaseEffect {
-  public:
-    static EffectWindHigher* create();
+class EffectWindHigher : public CreatedEffect<EffectWindHigher, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWindHigher();
+    EffectWindHigher() : CreatedEffect("Wind_2", 15, 0.05f) {}
 };

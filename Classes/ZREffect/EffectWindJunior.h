@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWindJunior : public BaseEffect {
-  public:
-    static EffectWindJunior* create();
+class EffectWindJunior : public CreatedEffect<EffectWindJunior, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWindJunior();
+    EffectWindJunior() : CreatedEffect("Wind_0", 8, 0.05f) {}
 };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ZREffect/BaseEffect.h"
+#include "ZREffect/CreatedEffect.h"
 
-class EffectWindMedium : public BaseEffect {
-  public:
-    static EffectWindMedium* create();
+class EffectWindMedium : public CreatedEffect<EffectWindMedium, BaseEffect> {
+    friend CreatedEffect;
 
   protected:
-    EffectWindMedium();
+    EffectWindMedium() : CreatedEffect("Wind_1", 8, 0.05f) {}
 };

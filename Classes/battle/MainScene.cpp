@@ -34,6 +34,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/Alerts.h"
+#include "kit/ExactType.h"
 #include "kit/PlatformServices.h"
 #include "kit/ZelkAlertView.h"
 #include "service/GameController.h"
@@ -252,7 +253,7 @@ bool MainScene::touchBegan(engine::Touch* touch) {
     const engine::Point point = convertToNodeSpace(world);
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (typeid(*child) != typeid(Enemy))
+        if (!isExactly<Enemy>(child))
             continue;
         auto* enemy = static_cast<Enemy*>(child);
         enemy->untargeted();
@@ -363,7 +364,7 @@ Enemy* MainScene::figureOf(const Foe* foe) {
     if (!foe)
         return nullptr;
     for (engine::Node* child : getChildren()) {
-        if (typeid(*child) == typeid(Enemy) && static_cast<Enemy*>(child)->getFoe().get() == foe)
+        if (isExactly<Enemy>(child) && static_cast<Enemy*>(child)->getFoe().get() == foe)
             return static_cast<Enemy*>(child);
     }
     return nullptr;
@@ -410,7 +411,7 @@ const char* MainScene::lastWaveMusic() const {
     return stageNum_ == kLastStage ? "BGM_Boss_1.mp3" : "BGM_Boss_0.mp3";
 }
 
-void MainScene::later(float delay, void (MainScene::*step)()) {
+void MainScene::callAfter(float delay, void (MainScene::*step)()) {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create(this, step)));
 }

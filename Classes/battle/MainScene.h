@@ -166,23 +166,23 @@ class MainScene : public engine::Layer, public NodeState, public SlotBattle {
     void addParty();
     void magicAttack(int kind, engine::Ref* count);
     // The number a count argument (a decimal string) holds; 0 for anything else.
-    static int countOf(engine::Ref* count);
+    static int countFromText(engine::Ref* count);
     // The amount of `count` marks of a kind 0..4 with the levels read at the turn's start.
     int64_t amountOfKind(int kind, int count) const;
     // The figure on the field that shows `foe`, or null.
     Enemy* figureOf(const Foe* foe);
     // The party meter shows the party's hit points.
     void showPartyHitPoints(bool animate);
-    using Action = void (MainScene::*)(engine::Node*, engine::Ref*);
+    using KindAction = void (MainScene::*)(engine::Node*, engine::Ref*);
     // The action of a kind 0..4: the three attacks, the healing, the gold.
-    static Action actionOfKind(int kind);
+    static KindAction actionOfKind(int kind);
     // Steps 3, 5, 6 and 7 of a continue: touches, music, full hit points, a new turn.
     void resumeAfterDefeat();
     void showFeverCounter();
     // The music of an area's last stage's last wave, or of any other stage's.
     const char* lastWaveMusic() const;
     // Runs `step` on this scene after `delay` seconds.
-    void later(float delay, void (MainScene::*step)());
+    void callAfter(float delay, void (MainScene::*step)());
     bool anyEnemyAlive();
 
     int areaNum_ = 0;

@@ -15,6 +15,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
+#include "kit/ExactType.h"
 #include "slot/SlotManager.h"
 #include "slot/SlotMarkBar.h"
 #include "slot/SlotMarks.h"
@@ -34,21 +35,17 @@ constexpr kComboEffects kSingleEffect[] = {kComboEffectSingleFire, kComboEffectS
 constexpr kComboEffects kAllEffect[] = {kComboEffectFireBurst, kComboEffectTornado,
                                         kComboEffectIcesBrokenFrozen};
 
-bool isEnemy(const engine::Node* node) {
-    return typeid(*node) == typeid(Enemy);
-}
-
 }  // namespace
 
-int MainScene::countOf(engine::Ref* count) {
+int MainScene::countFromText(engine::Ref* count) {
     auto* text = dynamic_cast<engine::String*>(count);
     return text ? text->intValue() : 0;
 }
 
-MainScene::Action MainScene::actionOfKind(int kind) {
-    static constexpr Action kActions[] = {&MainScene::lowMagicEffect, &MainScene::middleMagicEffect,
-                                          &MainScene::highMagicEffect, &MainScene::recoverEffect,
-                                          &MainScene::goldEffect};
+MainScene::KindAction MainScene::actionOfKind(int kind) {
+    static constexpr KindAction kActions[] = {
+        &MainScene::lowMagicEffect, &MainScene::middleMagicEffect, &MainScene::highMagicEffect,
+        &MainScene::recoverEffect, &MainScene::goldEffect};
     return kActions[kind];
 }
 
@@ -72,7 +69,7 @@ void MainScene::playerAtack() {
     if (next.kind == kSevenKind) {
         atackJudgeCnt_ = 0;
         alignCnt_ = 0;
-        later(kEnemyTurnDelay, &MainScene::enemyAtack);
+        callAfter(kEnemyTurnDelay, &MainScene::enemyAtack);
         return;
     }
     const int kind = next.kind;
@@ -84,7 +81,7 @@ void MainScene::playerAtack() {
         const int version = BattleRules::abilityOf(kind);
         const std::vector<engine::Node*> children = getChildren();
         for (engine::Node* child : children) {
-            if (typeid(*child) == typeid(Character) &&
+            if (isExactly<Character>(child) &&
                 static_cast<Character*>(child)->getVersion() == version)
                 static_cast<Character*>(child)->atack();
         }
@@ -106,7 +103,7 @@ void MainScene::highMagicEffect(engine::Node*, engine::Ref* count) {
 }
 
 void MainScene::magicAttack(int kind, engine::Ref* count) {
-    const int64_t damage = amountOfKind(kind, countOf(count));
+    const int64_t damage = amountOfKind(kind, countFromText(count));
     if (Enemy* target = getTargetEnemy()) {
         if (alignCnt_ != 0) {
             allEnemyEffectIn(damage, kAllEffect[kind]);
@@ -124,7 +121,7 @@ void MainScene::magicAttack(int kind, engine::Ref* count) {
 
 void MainScene::recoverEffect(engine::Node*, engine::Ref* count) {
     engine::AudioEngine::instance().playEffect("Slot_Recover.wav");
-    const int64_t healing = amountOfKind(slotMarkHpCure, countOf(count));
+    const int64_t healing = amountOfKind(slotMarkHpCure, countFromText(count));
     state_.party().add(static_cast<long double>(healing));
     showPartyHitPoints(true);
     if (auto* hero = dynamic_cast<Player*>(getChildByTag(kPlayerTag))) {
@@ -133,18 +130,18 @@ void MainScene::recoverEffect(engine::Node*, engine::Ref* count) {
                         [sparkle](engine::Point centre) { sparkle->effectInPosition(centre); });
     }
     alignCnt_ = 0;
-    later(kRecoverDelay, feverNum_ != 0 ? &MainScene::feverAtack : &MainScene::playerAtack);
+    callAfter(kRecoverDelay, feverNum_ != 0 ? &MainScene::feverAtack : &MainScene::playerAtack);
 }
 
 void MainScene::goldEffect(engine::Node*, engine::Ref* count) {
-    const int64_t gold = amountOfKind(slotMarkGetGold, countOf(count));
+    const int64_t gold = amountOfKind(slotMarkGetGold, countFromText(count));
     auto* bar = dynamic_cast<StageBar*>(getChildByTag(kStageBarTag));
     alignCnt_ = 0;
     state_.gold().credit(gold);
     if (bar)
         bar->addGold(gold);
     else
-        later(kNextKindDelay, &MainScene::playerAtack);
+        callAfter(kNextKindDelay, &MainScene::playerAtack);
 }
 
 void MainScene::preloadSpellSheets() {
@@ -173,14 +170,14 @@ void MainScene::singleEnemyEffectIn(Enemy* enemy, kComboEffects kind) {
 void MainScene::singleEnemyReciveAtack(engine::Node*, engine::Ref* enemy) {
     if (auto* target = dynamic_cast<Enemy*>(enemy))
         target->receiveDamage();
-    later(kNextKindDelay, &MainScene::playerAtack);
+    callAfter(kNextKindDelay, &MainScene::playerAtack);
 }
 
 void MainScene::allEnemyEffectIn(int64_t damage, kComboEffects kind) {
     bool callBackGiven = false;
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (!isEnemy(child) || static_cast<Enemy*>(child)->getIsDead())
+        if (!isExactly<Enemy>(child) || static_cast<Enemy*>(child)->getIsDead())
             continue;
         auto* enemy = static_cast<Enemy*>(child);
         enemy->setDamage(damage);
@@ -202,16 +199,16 @@ void MainScene::allEnemyEffectIn(int64_t damage, kComboEffects kind) {
         }
     }
     if (!callBackGiven)
-        later(kNextKindDelay, &MainScene::playerAtack);
+        callAfter(kNextKindDelay, &MainScene::playerAtack);
 }
 
 void MainScene::allEnemyReciveAtack() {
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (isEnemy(child))
+        if (isExactly<Enemy>(child))
             static_cast<Enemy*>(child)->receiveDamage();
     }
-    later(kNextKindDelay, &MainScene::playerAtack);
+    callAfter(kNextKindDelay, &MainScene::playerAtack);
 }
 
 void MainScene::enemyAtack() {
@@ -236,8 +233,8 @@ void MainScene::enemyAtack() {
         state_.endEnemyTurn();
     if (state_.party().isDown()) {
         state_.endEnemyTurn();
-        later(kDefeatDelay, &MainScene::gameOver);
+        callAfter(kDefeatDelay, &MainScene::gameOver);
     } else {
-        later(kEnemyAttackGap, next);
+        callAfter(kEnemyAttackGap, next);
     }
 }

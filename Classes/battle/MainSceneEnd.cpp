@@ -15,6 +15,7 @@
 #include "engine/base/String.h"
 #include "engine/platform/AudioEngine.h"
 #include "kit/Alerts.h"
+#include "kit/ExactType.h"
 #include "kit/GameConfig.h"
 #include "kit/PlatformServices.h"
 #include "service/LocalizedString.h"
@@ -33,7 +34,7 @@ void MainScene::gameClear() {
         hero->winAction();
     const std::vector<engine::Node*> children = getChildren();
     for (engine::Node* child : children) {
-        if (typeid(*child) == typeid(Character))
+        if (isExactly<Character>(child))
             static_cast<Character*>(child)->winAction();
     }
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Clear.mp3", true);

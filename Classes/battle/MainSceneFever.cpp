@@ -32,7 +32,7 @@ void MainScene::sevenFever(engine::Node*, engine::Ref* lines) {
     for (int kind = slotMarkWeakAtack; kind <= slotMarkSeven; ++kind)
         stock->setObject(engine::String::create("0"), std::to_string(kind));
     setFeverDic(stock);
-    feverCnt_ = feverNum_ = BattleRules::feverSpins(countOf(lines));
+    feverCnt_ = feverNum_ = BattleRules::feverSpins(countFromText(lines));
     engine::AudioEngine::instance().playBackgroundMusic("BGM_Fever.mp3", true);
 
     const engine::Size window = engine::Director::instance().getWinSize();
@@ -71,7 +71,7 @@ void MainScene::stockFever() {
     }
     if (auto* bar = dynamic_cast<SlotMarkBar*>(getChildByTag(kSlotMarkBarTag)))
         bar->feverCntStock(feverDic_);
-    later(kNextSpinDelay, &MainScene::restartSlot);
+    callAfter(kNextSpinDelay, &MainScene::restartSlot);
     --feverCnt_;
     showFeverCounter();
 }
@@ -112,9 +112,9 @@ void MainScene::endFever() {
     feverCnt_ = 0;
     resetSlot();
     if (anyEnemyAlive())
-        later(kAfterFeverDelay, &MainScene::restartSlot);
+        callAfter(kAfterFeverDelay, &MainScene::restartSlot);
     else if (!state_.isLastWave())
-        later(kAfterFeverDelay, &MainScene::resetWave);
+        callAfter(kAfterFeverDelay, &MainScene::resetWave);
     else
-        later(kClearAfterFeverDelay, &MainScene::gameClear);
+        callAfter(kClearAfterFeverDelay, &MainScene::gameClear);
 }

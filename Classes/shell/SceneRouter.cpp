@@ -1,9 +1,8 @@
 #include "shell/SceneRouter.h"
 
-#include <typeinfo>
-
 #include "battle/MainScene.h"
 #include "engine/core/Director.h"
+#include "kit/ExactType.h"
 #include "menu/MenuScene.h"
 #include "menu/PurchaseLayer.h"
 #include "service/GameController.h"
@@ -31,5 +30,5 @@ engine::Layer* SceneRouter::createJewelShop() {
 
 MenuScene* SceneRouter::menuOnTop() {
     engine::Node* top = GameController::sharedInstance()->getRunningScene();
-    return top && typeid(*top) == typeid(MenuScene) ? static_cast<MenuScene*>(top) : nullptr;
+    return isExactly<MenuScene>(top) ? static_cast<MenuScene*>(top) : nullptr;
 }

@@ -1,8 +1,0 @@
-#include "ZREffect/EffectBlastMedium.h"
-
-EffectBlastMedium::EffectBlastMedium() : BaseEffect("Blast_1", 7, 0.05f) {}
-
-EffectBlastMedium* EffectBlastMedium::create() {
-    auto* effect = new EffectBlastMedium();
-    return engine::finishCreate(effect, effect->init());
-}

@@ -1,8 +1,0 @@
-#include "ZREffect/EffectIceRing.h"
-
-EffectIceRing::EffectIceRing() : BaseEffect("IceRing", 8, 0.075f) {}
-
-EffectIceRing* EffectIceRing::create() {
-    auto* effect = new EffectIceRing();
-    return engine::finishCreate(effect, effect->init());
-}
