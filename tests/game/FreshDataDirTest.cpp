@@ -1,7 +1,6 @@
 #include "FreshDataDirTest.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -16,9 +15,7 @@
 namespace fs = std::filesystem;
 
 void FreshDataDirTest::SetUp() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = scratchDir() / ("kavosta-data-" + std::to_string(::getpid()) + "-" +
-                            test->test_suite_name() + "-" + test->name());
+    root_ = scratchFolderForTest("kavosta-data");
     fs::remove_all(root_);
     fs::create_directories(dataDir());
     fs::create_directories(resourceDir());

@@ -1,7 +1,5 @@
 #include "GameShellTest.h"
 
-#include <unistd.h>
-
 #include <cmath>
 
 #include "engine/base/AutoreleasePool.h"
@@ -16,8 +14,7 @@
 #include "support/ScratchDir.h"
 
 void GameShellTest::SetUp() {
-    root_ = scratchDir() / ("kavosta-shell-" + std::to_string(::getpid()) + "-" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = scratchFolderForTest("kavosta-shell");
     std::filesystem::remove_all(root_);
     engine::FileUtils& files = engine::FileUtils::instance();
     savedResourceRoot_ = files.getResourceRoot();

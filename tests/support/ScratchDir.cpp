@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 std::filesystem::path scratchDir() {
@@ -12,4 +15,13 @@ std::filesystem::path scratchDir() {
         ::access(memory.c_str(), W_OK) == 0)
         return memory;
     return std::filesystem::temp_directory_path();
+}
+
+std::filesystem::path scratchFolderForTest(const std::string& prefix) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = prefix;
+    name.append("-").append(std::to_string(::getpid())).append("-");
+    name.append(test->test_suite_name()).append("-").append(test->name());
+    std::replace(name.begin(), name.end(), '/', '-');
+    return scratchDir() / name;
 }
