@@ -21,6 +21,7 @@
 #include "data/EnemyDataManager.h"
 #include "data/GameModel.h"
 #include "data/PartyDataManager.h"
+#include "data/PlayerKey.h"
 #include "data/StageDataManager.h"
 #include "data/WaveDataManager.h"
 #include "engine/base/Array.h"
@@ -33,24 +34,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kPlayerParameterKeys[] = {"Gold",
-                                            "Jewel",
-                                            "Level",
-                                            "Exp",
-                                            "Heart",
-                                            "RecoverTime",
-                                            "WeakAtackLevel",
-                                            "NormalAtackLevel",
-                                            "StrongAtackLevel",
-                                            "HPCureLevel",
-                                            "GetGoldLevel",
-                                            "BGM",
-                                            "SE",
-                                            "PlayerColor",
-                                            "PushPresent",
-                                            "Invitation",
-                                            "AppBGTime"};
 
 // One master-data file: its columns (fields 1 onwards) and its lines.
 struct MasterDataFile {
@@ -104,7 +87,7 @@ class BenchmarkFiles {
         fs::create_directories(root_ / "resources" / "HD");
         std::ofstream script(root_ / "resources" / "HD" / "default.sql");
         int id = 1;
-        for (const char* key : kPlayerParameterKeys)
+        for (const char* key : kPlayerParameterNames)
             script << "INSERT INTO PlayerParameter (id, name, value) VALUES (" << id++ << ", '"
                    << key << "', " << (std::string(key) == "Heart" ? 5 : 0) << ");\n";
         for (const MasterDataFile& file : masterData_) {
@@ -213,7 +196,7 @@ std::string floorScript(const std::vector<std::string>& tableDefinitions) {
         script += definition + ";\n";
     script += "BEGIN;\n";
     int id = 1;
-    for (const char* key : kPlayerParameterKeys)
+    for (const char* key : kPlayerParameterNames)
         script += "INSERT INTO PlayerParameter (id, name, value) VALUES (" + std::to_string(id++) +
                   ", '" + key + "', 0);\n";
     script += "COMMIT;\n";
