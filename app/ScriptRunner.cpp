@@ -158,23 +158,11 @@ void ScriptRunner::setDrawing(bool drawing) {
 }
 
 void ScriptRunner::stepFrames(int frames) {
-    engine::Director& director = engine::Director::instance();
-    if (drawing_) {
+    if (drawing_)
         backend_.stepFrames(frames);
-        framesStepped_ += static_cast<uint64_t>(frames);
-        return;
-    }
-    // Everything runs, nothing is drawn, and the tree is not even walked for drawing.
-    engine::Renderer* renderer = director.getRenderer();
-    director.setRenderer(nullptr);
-    director.setWalksScene(false);
-    for (int i = 0; i < frames; ++i) {
-        if (director.isAnimating())
-            director.mainLoop(engine::HeadlessBackend::kFrameTime);
-        ++framesStepped_;
-    }
-    director.setWalksScene(true);
-    director.setRenderer(renderer);
+    else
+        backend_.stepFramesUndrawn(frames);
+    framesStepped_ += static_cast<uint64_t>(frames);
 }
 
 void ScriptRunner::stepSeconds(double seconds) {

@@ -68,21 +68,10 @@ void GameShellTest::setDrawing(bool drawing) {
 }
 
 void GameShellTest::stepFrames(int frames) {
-    if (drawing_) {
+    if (drawing_)
         backend_->stepFrames(frames);
-        return;
-    }
-    // As the backend's frame, less the drawing: the tree is not even walked for it.
-    engine::Director& director = engine::Director::instance();
-    engine::Renderer* renderer = director.getRenderer();
-    director.setRenderer(nullptr);
-    director.setWalksScene(false);
-    for (int i = 0; i < frames; ++i) {
-        if (director.isAnimating())
-            director.mainLoop(engine::HeadlessBackend::kFrameTime);
-    }
-    director.setWalksScene(true);
-    director.setRenderer(renderer);
+    else
+        backend_->stepFramesUndrawn(frames);
 }
 
 void GameShellTest::runSeconds(double seconds) {

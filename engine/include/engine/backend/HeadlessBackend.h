@@ -27,6 +27,9 @@ class HeadlessBackend : public Backend {
     const std::string& getError() const { return surface_.getError(); }
 
     void stepFrames(int frames);
+    // Frames with all their work but the drawing: no renderer, and the scene is not walked
+    // for it. For runs that never look at a picture.
+    void stepFramesUndrawn(int frames);
     // As many whole frames as fit the seconds, rounded to the nearest; at least one
     // for any positive time.
     void stepSeconds(double seconds);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Director.h"
+
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height) : surface_(width, height) {
@@ -18,6 +20,20 @@ void HeadlessBackend::stepFrames(int frames) {
         runFrame(kFrameTime);
         ++framesStepped_;
     }
+}
+
+void HeadlessBackend::stepFramesUndrawn(int frames) {
+    Director& director = Director::instance();
+    Renderer* renderer = director.getRenderer();
+    director.setRenderer(nullptr);
+    director.setWalksScene(false);
+    for (int i = 0; i < frames; ++i) {
+        if (director.isAnimating())
+            director.mainLoop(kFrameTime);
+        ++framesStepped_;
+    }
+    director.setWalksScene(true);
+    director.setRenderer(renderer);
 }
 
 void HeadlessBackend::stepSeconds(double seconds) {
